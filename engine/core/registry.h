@@ -1,0 +1,108 @@
+#pragma once
+// Component types by name: factory, the fields scene data may set, and the public methods
+// (no arguments) that data may call by name. Nothing else is dispatched from data.
+//
+//   class Door : public eng::Component {
+//    public:
+//     std::string target; float speed = 1;
+//     void ClickOpen();
+//     static void Describe(eng::TypeBuilder<Door>& t) {
+//       t.Field("target", &Door::target).Field("speed", &Door::speed).Method("ClickOpen", &Door::ClickOpen);
+//     }
+//   };
+//   CASEWORK_COMPONENT(Door);   // in door.cpp
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(Component&, const nlohmann::json&)> set;
+  std::function<nlohmann::json(const Component&)> get;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::map<std::string, std::function<void(Component&)>, std::less<>> methods;
+
+  const FieldInfo* FindField(std::string_view field) const;
+  bool HasMethod(std::string_view method) const { return methods.find(method) != methods.end(); }
+};
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class V>
+  TypeBuilder& Field(std::string name, V T::*member) {
+    info_.fields.push_back(FieldInfo{
+        std::move(name),
+        [member](Component& c, const nlohmann::json& j) { j.get_to(static_cast<T&>(c).*member); },
+        [member](const Component& c) { return nlohmann::json(static_cast<const T&>(c).*member); }});
+    return *this;
+  }
+
+  TypeBuilder& Method(std::string name, void (T::*method)()) {
+    info_.methods.emplace(std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); });
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+class Registry {
+ public:
+  static Registry& Instance();
+
+  template <class T>
+  bool Add(std::string name) {
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::move(name);
+    info->type = typeid(T);
+    info->create = [] { return std::make_unique<T>(); };
+    TypeBuilder<T> builder(*info);
+    if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+    return AddType(std::move(info));
+  }
+
+  const TypeInfo* Find(std::string_view name) const;
+  const TypeInfo* Find(std::type_index type) const;
+  template <class T> const TypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
+
+  // Sets each member of `data` that names a registered field; unknown members and values of the
+  // wrong type are logged with `where` and skipped.
+  void ApplyFields(Component& c, const nlohmann::json& data, std::string_view where) const;
+  // Calls a registered method. False (nothing called) when the type has no such method.
+  static bool Invoke(Component& c, std::string_view method);
+
+  std::vector<const TypeInfo*> All() const;
+
+ private:
+  bool AddType(std::unique_ptr<TypeInfo> info);
+  std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+  std::map<std::type_index, const TypeInfo*> byType_;
+};
+
+}  // namespace eng
+
+#define CASEWORK_CONCAT_INNER(a, b) a##b
+#define CASEWORK_CONCAT(a, b) CASEWORK_CONCAT_INNER(a, b)
+// Registers component class T under its own name. Put it in T's .cpp, at namespace scope.
+#define CASEWORK_COMPONENT(T) \
+  [[maybe_unused]] static const bool CASEWORK_CONCAT(kRegistered_, __LINE__) = ::eng::Registry::Instance().Add<T>(#T)

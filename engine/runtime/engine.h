@@ -1,0 +1,90 @@
+#pragma once
+// The Engine ties the modules together and runs frames:
+//   input -> pointer events -> World::Update (Start, Update, routines) -> tweens -> audio
+//   -> World::EndFrame (destroy, scene switch) -> render (windowed, or when a screenshot is asked).
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "engine/render/viewport.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+class Audio;
+class EventSystem;
+class Input;
+class PrefStore;
+class Renderer;
+class TweenManager;
+
+struct EngineConfig {
+  std::filesystem::path dataRoot;
+  std::filesystem::path saveDir;  // where the preference store and the log live
+  std::string storeFile = "casework.prefs";
+  bool headless = false;       // dummy video/audio drivers, software renderer, simulated clock
+  bool renderAll = false;      // headless: draw every frame, not only for screenshots
+  bool debugDraw = false;      // outline colliders and label objects
+  bool createWindow = true;    // false: no SDL video at all (unit tests)
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool fullScreen = false;
+  std::string title = "Casework";
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const EngineConfig& config() const { return config_; }
+  World& world() { return *world_; }
+  Resources& resources() { return resources_; }
+  Input& input() { return *input_; }
+  EventSystem& events() { return *events_; }
+  TweenManager& tweens() { return *tweens_; }
+  Audio& audio() { return *audio_; }
+  PrefStore& prefs() { return *prefs_; }
+  Renderer* renderer() { return renderer_.get(); }  // nullptr without video
+  const GameTime& time() const { return world_->time(); }
+  void SetTimeScale(float scale) { world_->time().timeScale = scale; }
+
+  Viewport viewport() const;
+  CameraView camera() const;
+
+  // One frame of `dt` seconds (headless: kSimulatedFrame). Polls SDL events first.
+  void Frame(float dt);
+  // Windowed loop until Quit() or the window closes; wall clock feeds the game clock here only.
+  void Run();
+  void Quit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+  // Draws the current frame now and writes it as PNG. False, logged, on failure.
+  bool Screenshot(const std::filesystem::path& file);
+  void SetFullScreen(bool on);
+  bool fullScreen() const;
+  SDL_Window* window() { return window_; }
+
+ private:
+  void Render();
+  EngineConfig config_;
+  Resources resources_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<Renderer> renderer_;
+  SDL_Window* window_ = nullptr;
+  bool quit_ = false;
+  bool sdlVideo_ = false;
+};
+
+}  // namespace eng

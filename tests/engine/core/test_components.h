@@ -1,0 +1,31 @@
+#pragma once
+// Small registered components shared by the core tests.
+#include <string>
+#include <vector>
+
+#include "engine/core/registry.h"
+
+namespace coretest {
+
+// Every lifecycle call appends "<object>.<call>" here.
+std::vector<std::string>& Journal();
+
+class Recorder : public eng::Component {
+ public:
+  std::string label;
+  int count = 0;
+  float speed = 1;
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Bump() { ++count; }
+  static void Describe(eng::TypeBuilder<Recorder>& t) {
+    t.Field("label", &Recorder::label).Field("count", &Recorder::count).Field("speed", &Recorder::speed)
+        .Method("Bump", &Recorder::Bump);
+  }
+};
+
+}  // namespace coretest
