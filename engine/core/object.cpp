@@ -169,7 +169,10 @@ Component* GameObject::AddComponent(std::string_view typeName) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
-  if (!c->type_) c->type_ = Registry::Instance().Find(std::type_index(typeid(*c)));
+  if (!c->type_) {
+    const Component& ref = *c;
+    c->type_ = Registry::Instance().Find(std::type_index(typeid(ref)));
+  }
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (!building_ && !destroyed_ && activeInHierarchy()) {

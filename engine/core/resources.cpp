@@ -96,7 +96,8 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* erro
   text = StripBom(text);
   try {
     return nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Not only syntax: a number like 1e999 throws out_of_range.
     if (error) *error = e.what();
   }
   return std::nullopt;

@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,13 @@ struct WaitSeconds {
 struct WaitFrames {
   int frames;
 };
+// Hazard: g++ 12 destroys some temporaries of a co_await expression twice. A condition that
+// owns something (a lambda capturing a shared_ptr or a string by value) would be freed twice,
+// so conditions may capture only references, pointers and plain values: enforced here.
 struct WaitUntil {
+  template <class F>
+    requires std::is_trivially_destructible_v<F> && std::is_invocable_r_v<bool, F&>
+  explicit WaitUntil(F f) : condition(std::move(f)) {}
   std::function<bool()> condition;
 };
 

@@ -35,6 +35,13 @@ class CanvasGroup : public Component {
   }
 };
 
+// Clips the drawing of everything below it (not itself) to its rect, e.g. a scroll view's
+// viewport. The clip is the canvas-space bounding box of the rect, so rotation is not honoured.
+class RectMask : public Component {
+ public:
+  static void Describe(TypeBuilder<RectMask>&) {}
+};
+
 // Product of the CanvasGroup alphas from `object` up to the root.
 float GroupAlpha(const GameObject& object);
 // False when some CanvasGroup above (or on) the object has blocksRaycasts off.
@@ -61,6 +68,11 @@ struct DrawItem {
   Affine toCanvas;  // local space of graphic's object -> canvas pixels
   float alpha;
   bool ui;
+  bool clipped = false;  // a RectMask above limits drawing (and hits) to `clip`
+  Rect clip;             // canvas pixels, y up
+
+  // For hit tests: inside the mask (always true when not clipped).
+  bool ClipContains(Vec2 canvasPoint) const { return !clipped || clip.Contains(canvasPoint); }
 };
 
 struct CameraView;

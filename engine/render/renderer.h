@@ -2,7 +2,10 @@
 // Draws the frame with the SDL2 renderer: world graphics under the camera, then the UI canvases.
 // Sprites are resources under the data root ("Sprites/Items/DogItems/Plunger" is
 // data/Sprites/Items/DogItems/Plunger.svg or .png); SVGs are rasterised at the size drawn.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,6 +15,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace eng {
 
@@ -20,6 +24,7 @@ class SpriteCache;
 class FontCache;
 class World;
 struct TextStyle;
+struct DrawItem;
 
 class Renderer {
  public:
@@ -36,6 +41,7 @@ class Renderer {
   void SetDebugDraw(bool on) { debugDraw_ = on; }
 
   // Clears, draws every active graphic of the world, presents nothing (the caller does).
+  // Nothing is drawn outside the canvas area (the letterbox stays the clear colour).
   void DrawWorld(const World& world, const CameraView& camera);
 
   // Primitives used by Graphic::Draw. `toCanvas` maps the local space to canvas pixels;
@@ -44,15 +50,37 @@ class Renderer {
   void DrawSprite(std::string_view sprite, const Affine& toCanvas, Rect localRect, Color tint);
   void DrawRect(const Affine& toCanvas, Rect localRect, Color fill);
   void DrawRectOutline(const Affine& toCanvas, Rect localRect, Color line);
+  // `width` is in the local space's units (canvas pixels for UI, world units for the world).
   void DrawPolyline(const Affine& toCanvas, const Vec2* points, int count, Color line, float width);
+  // Part of the sprite: `uv` is the texture rect in 0..1, v down; a negative width or height
+  // mirrors it.
+  void DrawSpriteRegion(std::string_view sprite, const Affine& toCanvas, Rect localRect, Rect uv, Color tint);
+  void DrawTexture(SDL_Texture* texture, const Affine& toCanvas, Rect localRect, Rect uv, Color tint);
+  // Text laid out in `localRect`, rasterised at the size it shows on screen. The bitmap is kept
+  // per `owner` and made again only when the text, style, size or language changes; colour and
+  // alpha are applied when drawing.
+  void DrawText(const void* owner, std::string_view text, const TextStyle& style, const Affine& toCanvas,
+                Rect localRect, Color color);
+  // A one-line label with its top-left at `canvasPos`, `size` canvas pixels high (debug views).
+  void DrawLabel(std::string_view text, Vec2 canvasPos, float size, Color color);
   // Natural size of a sprite in pixels (an SVG's declared size); {0,0} when missing.
   Vec2 SpriteSize(std::string_view sprite);
   bool HasSprite(std::string_view sprite);
 
   SpriteCache& sprites() { return *sprites_; }
   FontCache& fonts() { return *fonts_; }
+  // Canvas pixels to screen pixels under the current viewport.
+  Affine CanvasToScreen() const { return viewport_.CanvasToScreenMatrix(); }
+  uint64_t frame() const { return frame_; }
+  int textRasterizations() const { return textRasterizations_; }
 
  private:
+  struct TextEntry;
+  void Quad(SDL_Texture* texture, const Vec2 screen[4], Rect uv, Color tint);
+  void SetClip(bool clipped, Rect canvasClip);
+  void DrawDebug(const DrawItem& item);
+  void EndFrame();
+
   SDL_Renderer* sdl_;
   Resources& resources_;
   Viewport viewport_;
@@ -60,6 +88,12 @@ class Renderer {
   bool debugDraw_ = false;
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<FontCache> fonts_;
+  std::map<const void*, std::unique_ptr<TextEntry>> texts_;
+  std::set<std::string, std::less<>> labelKeys_;  // stable owners for DrawLabel
+  uint64_t frame_ = 0;
+  int textRasterizations_ = 0;
+  bool clipActive_ = false;
+  Rect clipRect_;
 };
 
 }  // namespace eng

@@ -36,4 +36,21 @@ Vec2 Viewport::CanvasToWorld(Vec2 canvas, const CameraView& camera) const {
   return camera.position + canvas / pixelsPerUnit;
 }
 
+Affine Viewport::CanvasToScreenMatrix() const {
+  const float s = Scale();
+  const Vec2 o = Offset();
+  return {s, 0, 0, -s, o.x + kCanvasWidth * 0.5f * s, o.y + kCanvasHeight * 0.5f * s};
+}
+
+Affine Viewport::WorldToCanvasMatrix(const CameraView& camera) {
+  const float k = kCanvasHeight / (2.f * camera.orthographicSize);
+  return {k, 0, 0, k, -camera.position.x * k, -camera.position.y * k};
+}
+
+Rect Viewport::CanvasScreenRect() const {
+  const float s = Scale();
+  const Vec2 o = Offset();
+  return {o.x, o.y, kCanvasWidth * s, kCanvasHeight * s};
+}
+
 }  // namespace eng

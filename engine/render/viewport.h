@@ -2,6 +2,7 @@
 // Maps between screen pixels (origin top-left, y down), the 1920x1080 reference canvas
 // (origin at the centre, y up) and world units seen by the orthographic camera.
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace eng {
 
@@ -28,6 +29,12 @@ struct Viewport {
   Vec2 CanvasToWorld(Vec2 canvas, const CameraView& camera) const;
   Vec2 WorldToScreen(Vec2 world, const CameraView& camera) const { return CanvasToScreen(WorldToCanvas(world, camera)); }
   Vec2 ScreenToWorld(Vec2 screen, const CameraView& camera) const { return CanvasToWorld(ScreenToCanvas(screen), camera); }
+
+  // The same maps as matrices, to compose with an object's LocalToWorld.
+  Affine CanvasToScreenMatrix() const;
+  static Affine WorldToCanvasMatrix(const CameraView& camera);
+  // The canvas area on screen (x, y top-left, y down); outside it is the letterbox.
+  Rect CanvasScreenRect() const;
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "engine/render/viewport.h"
 
 struct SDL_Window;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -70,8 +71,10 @@ class Engine {
   void SetFullScreen(bool on);
   bool fullScreen() const;
   SDL_Window* window() { return window_; }
+  bool windowed() const;
 
  private:
+  void PollEvents();
   void Render();
   EngineConfig config_;
   Resources resources_;
@@ -83,6 +86,7 @@ class Engine {
   std::unique_ptr<PrefStore> prefs_;
   std::unique_ptr<Renderer> renderer_;
   SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless frame buffer
   bool quit_ = false;
   bool sdlVideo_ = false;
 };

@@ -1,0 +1,135 @@
+#include "app/game_app.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/core/log.h"
+#include "engine/playscript/play_script.h"
+#include "engine/runtime/engine.h"
+
+#ifndef CASEWORK_INSTALL_DATA_DIR
+#define CASEWORK_INSTALL_DATA_DIR ""
+#endif
+#ifndef CASEWORK_SOURCE_DATA_DIR
+#define CASEWORK_SOURCE_DATA_DIR ""
+#endif
+
+namespace app {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool LooksLikeDataRoot(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p / "game.json", ec);
+}
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+struct StartData {
+  std::string firstScene = "Sample";
+  std::string demoScript = "demo.script";
+};
+
+StartData ReadStartData(eng::Resources& resources) {
+  StartData s;
+  if (const nlohmann::json* j = resources.LoadJson("game")) {
+    s.firstScene = j->value("firstScene", s.firstScene);
+    s.demoScript = j->value("demoScript", s.demoScript);
+  }
+  return s;
+}
+
+}  // namespace
+
+fs::path FindDataRoot(const Options& options) {
+  if (options.dataDir) return *options.dataDir;
+  std::vector<fs::path> candidates;
+  if (char* base = SDL_GetBasePath()) {
+    candidates.push_back(fs::path(base) / "data");
+    candidates.push_back(fs::path(base) / ".." / "share" / "casework" / "data");
+    SDL_free(base);
+  }
+  if (*CASEWORK_INSTALL_DATA_DIR) candidates.emplace_back(CASEWORK_INSTALL_DATA_DIR);
+  if (*CASEWORK_SOURCE_DATA_DIR) candidates.emplace_back(CASEWORK_SOURCE_DATA_DIR);
+  for (const auto& c : candidates) {
+    if (LooksLikeDataRoot(c)) return fs::weakly_canonical(c);
+  }
+  return candidates.empty() ? fs::path("data") : candidates.front();
+}
+
+fs::path FindSaveDir(const Options& options) {
+  if (options.saveDir) return *options.saveDir;
+  if (const char* env = std::getenv("CASEWORK_SAVE_DIR"); env && *env) return env;
+  if (char* pref = SDL_GetPrefPath("Casework", "Casework")) {
+    fs::path p = pref;
+    SDL_free(pref);
+    return p;
+  }
+  return fs::current_path() / "casework-save";
+}
+
+int RunGame(const Options& given) {
+  Options options = given;
+  const fs::path dataRoot = FindDataRoot(options);
+  const fs::path saveDir = FindSaveDir(options);
+
+  if (!options.headless && !HasDisplay()) {
+    const fs::path shots = fs::absolute(options.shotsDir.value_or("casework-demo-shots"));
+    std::cout << "No display found: playing the demo headless; screenshots go to " << shots.string() << std::endl;
+    options.headless = true;
+    options.shotsDir = shots;
+    if (!options.script) options.script = dataRoot / ReadStartData(*std::make_unique<eng::Resources>(dataRoot)).demoScript;
+  }
+
+  std::error_code ec;
+  fs::create_directories(saveDir, ec);
+  eng::log::SetQuiet(options.headless && !options.verbose);
+  eng::log::SetFile((saveDir / "casework.log").string());
+  eng::log::Info("Data folder ", dataRoot.string(), ", save folder ", saveDir.string());
+
+  eng::EngineConfig config;
+  config.dataRoot = dataRoot;
+  config.saveDir = saveDir;
+  config.headless = options.headless;
+  config.renderAll = options.renderAll;
+  config.debugDraw = options.debugDraw;
+  config.fullScreen = options.fullScreen;
+  eng::Engine engine(config);
+  if (!options.headless && !engine.windowed()) {
+    std::cerr << "casework: could not open a window (" << SDL_GetError() << ")" << std::endl;
+    return 1;
+  }
+
+  const StartData start = ReadStartData(engine.resources());
+  const std::string firstScene = options.scene.value_or(start.firstScene);
+  auto boot = [&] {
+    if (!engine.world().LoadScene(firstScene)) eng::log::Error("Cannot start at scene ", firstScene);
+  };
+  boot();
+
+  int rc = 0;
+  if (options.script) {
+    eng::PlayScript runner(engine);
+    runner.SetRestart([&] {
+      engine.world().Clear();
+      boot();
+    });
+    if (options.shotsDir) runner.SetShotsDir(*options.shotsDir);
+    rc = runner.RunFile(*options.script);
+  } else if (options.headless) {
+    for (int i = 0; i < options.frames; ++i) engine.Frame(eng::kSimulatedFrame);
+  } else {
+    engine.Run();
+  }
+  if (options.screenshot && !engine.Screenshot(*options.screenshot)) rc = rc ? rc : 1;
+  return rc;
+}
+
+}  // namespace app

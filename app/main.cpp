@@ -1,0 +1,23 @@
+// casework: play in a window, play a script headless, or work on the saved game.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/game_app.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = app::ParseOptions(args, error);
+  if (!options) {
+    std::cerr << "casework: " << error << "\n" << app::Usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << app::Usage();
+    return 0;
+  }
+  return app::RunGame(*options);
+}

@@ -1,0 +1,103 @@
+#include "app/options.h"
+
+namespace app {
+
+const char* Usage() {
+  return "Usage: casework [options]\n"
+         "       casework save export | save import FILE | save list   [--save-dir DIR]\n"
+         "Options:\n"
+         "  --headless          no window: dummy video and audio, simulated clock\n"
+         "  --script FILE       play a script of player actions (implies --headless)\n"
+         "  --scene NAME        start at this scene\n"
+         "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --shots-dir DIR     folder for a script's relative screenshot paths\n"
+         "  --save-dir DIR      where the saved game lives (also CASEWORK_SAVE_DIR)\n"
+         "  --data DIR          the data folder\n"
+         "  --lang CODE         play in this language\n"
+         "  --frames N          headless without a script: run N frames, then exit\n"
+         "  --render-all        headless: draw every frame\n"
+         "  --debug-draw        outline colliders and label objects\n"
+         "  --fullscreen        start in full screen\n"
+         "  --verbose           headless: show information messages\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  auto value = [&](size_t& i, const std::string& flag) -> std::optional<std::string> {
+    if (i + 1 >= args.size()) {
+      error = flag + " needs a value";
+      return std::nullopt;
+    }
+    return args[++i];
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "save" && o.saveCommand.empty()) {
+      o.saveCommand.assign(args.begin() + static_cast<long>(i) + 1, args.end());
+      // Flags after the subcommand still apply (e.g. --save-dir).
+      std::vector<std::string> rest;
+      std::vector<std::string> command;
+      for (size_t j = 0; j < o.saveCommand.size(); ++j) {
+        if (o.saveCommand[j] == "--save-dir" && j + 1 < o.saveCommand.size()) {
+          o.saveDir = o.saveCommand[++j];
+        } else {
+          command.push_back(o.saveCommand[j]);
+        }
+      }
+      o.saveCommand = command;
+      if (o.saveCommand.empty()) o.saveCommand.push_back("");
+      break;
+    }
+    if (a == "--headless") o.headless = true;
+    else if (a == "--render-all") o.renderAll = true;
+    else if (a == "--debug-draw") o.debugDraw = true;
+    else if (a == "--fullscreen") o.fullScreen = true;
+    else if (a == "--verbose") o.verbose = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--script") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      o.script = *v;
+      o.headless = true;
+    } else if (a == "--screenshot") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      o.screenshot = *v;
+    } else if (a == "--shots-dir") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      o.shotsDir = *v;
+    } else if (a == "--save-dir") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      o.saveDir = *v;
+    } else if (a == "--data") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      o.dataDir = *v;
+    } else if (a == "--lang") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      o.lang = *v;
+    } else if (a == "--frames") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      try {
+        o.frames = std::stoi(*v);
+      } catch (...) {
+        error = "--frames needs a number";
+        return std::nullopt;
+      }
+    } else if (a == "--scene") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      o.scene = *v;
+    } else {
+      error = "unknown option " + a;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// Command-line options of the casework program.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool renderAll = false;
+  bool debugDraw = false;
+  bool fullScreen = false;
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> screenshot;  // written after the script (or first frames)
+  std::optional<std::filesystem::path> shotsDir;    // relative screenshot paths of a script
+  std::optional<std::filesystem::path> saveDir;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::string> lang;
+  std::optional<std::string> scene;
+  bool verbose = false;
+  int frames = 30;  // headless without a script: frames to run before exiting
+  std::vector<std::string> saveCommand;  // "save export|import FILE|list"
+  bool help = false;
+};
+
+// nullopt and a message in `error` when the arguments do not parse.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app

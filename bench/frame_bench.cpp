@@ -1,0 +1,67 @@
+// Per-frame cost of a busy scene on the software renderer, and the cost of building a scene.
+#include <benchmark/benchmark.h>
+
+#include "engine/runtime/engine.h"
+#include "engine/tween/tween_manager.h"
+
+namespace {
+
+nlohmann::json BusyScene(int sprites, int uiElements) {
+  nlohmann::json objects = nlohmann::json::array();
+  objects.push_back({{"name", "Main Camera"}, {"components", {{{"type", "Camera"}}}}});
+  for (int i = 0; i < sprites; ++i) {
+    objects.push_back({{"name", "Sprite" + std::to_string(i)},
+                       {"position", {-9 + (i % 20) * 0.9, -5 + (i / 20) * 1.0}},
+                       {"size", {0.8, 0.8}},
+                       {"components", {{{"type", "SpriteRenderer"}, {"sprite", "Sprites/Demo/badge"}, {"sortingOrder", i % 7}}}}});
+  }
+  nlohmann::json ui = nlohmann::json::array();
+  for (int i = 0; i < uiElements; ++i) {
+    const bool text = i % 2 == 0;
+    nlohmann::json comp = text ? nlohmann::json{{"type", "Text"}, {"text", "Label <b>" + std::to_string(i) + "</b>"}, {"fontSize", 28}}
+                               : nlohmann::json{{"type", "Image"}, {"sprite", "Sprites/Demo/button"}};
+    ui.push_back({{"name", "UI" + std::to_string(i)},
+                  {"position", {-900 + (i % 10) * 190, 400 - (i / 10) * 120}},
+                  {"size", {180, 80}},
+                  {"components", {comp}}});
+  }
+  objects.push_back({{"name", "Canvas"}, {"layer", "ui"}, {"components", {{{"type", "Canvas"}}}}, {"children", ui}});
+  return {{"objects", objects}};
+}
+
+eng::EngineConfig HeadlessConfig() {
+  eng::EngineConfig c;
+  c.dataRoot = CASEWORK_DATA_DIR;
+  c.saveDir = std::filesystem::temp_directory_path() / "casework-bench";
+  c.headless = true;
+  c.renderAll = true;
+  c.windowWidth = 1280;
+  c.windowHeight = 720;
+  return c;
+}
+
+void BM_FrameBusyScene(benchmark::State& state) {
+  eng::Engine engine(HeadlessConfig());
+  engine.world().LoadSceneFromData("Busy", BusyScene(200, 50));
+  for (int i = 0; i < 20; ++i) {
+    eng::GameObject* o = engine.world().Find("Sprite" + std::to_string(i));
+    engine.tweens().Rotate(o, 360, 2, eng::RotateMode::Full).SetLoops(-1);
+  }
+  engine.Frame(eng::kSimulatedFrame);  // warm the sprite and text caches
+  for (auto _ : state) engine.Frame(eng::kSimulatedFrame);
+  state.counters["tweens"] = engine.tweens().Count();
+}
+BENCHMARK(BM_FrameBusyScene)->Unit(benchmark::kMillisecond);
+
+void BM_SceneBuild(benchmark::State& state) {
+  eng::EngineConfig c = HeadlessConfig();
+  c.createWindow = false;
+  eng::Engine engine(c);
+  const nlohmann::json scene = BusyScene(200, 50);
+  for (auto _ : state) engine.world().LoadSceneFromData("Busy", scene);
+}
+BENCHMARK(BM_SceneBuild)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,70 @@
+#pragma once
+// Headless play scripts: one player action a line, '#' starts a comment. Every action goes
+// through the real input path (SDL events -> Input -> EventSystem), so a script can do only
+// what a player can. Verbs and conditions are open: the game adds its own.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+
+class PlayScript {
+ public:
+  using Args = std::vector<std::string>;
+  // A verb returns an error message, or nullopt when it succeeded.
+  using Verb = std::function<std::optional<std::string>(const Args&)>;
+  // A condition returns whether it holds; `why` may explain a miss.
+  using Condition = std::function<bool(const Args&, std::string& why)>;
+
+  explicit PlayScript(Engine& engine);
+
+  void AddVerb(const std::string& name, Verb verb) { verbs_[name] = std::move(verb); }
+  void AddCondition(const std::string& name, Condition condition) { conditions_[name] = std::move(condition); }
+  // Component fields holding "Object.Method" tap bindings, for "@Method" names.
+  void AddBindingField(const std::string& componentType, const std::string& field);
+  // What "restart" does: end the game state and start again over the same store.
+  void SetRestart(std::function<void()> restart) { restart_ = std::move(restart); }
+  // Relative screenshot paths are written here.
+  void SetShotsDir(std::filesystem::path dir) { shotsDir_ = std::move(dir); }
+
+  // Runs the file; prints each line; 0 at the end, 1 with a message naming the failing line.
+  int RunFile(const std::filesystem::path& file);
+  int RunText(const std::string& text, const std::string& sourceName);
+
+  // --- for verbs written elsewhere
+  Engine& engine() { return engine_; }
+  void Frames(int count);
+  void AdvanceSeconds(float seconds);
+  // NAME or @Method -> the active object; error text when there is none.
+  GameObject* Resolve(const std::string& name, std::string& error);
+  // Screen position of the object's centre (its rect or collider).
+  Vec2 ScreenCentre(const GameObject& object);
+  std::optional<std::string> Tap(const std::string& name);
+  std::optional<std::string> PressAt(Vec2 screen, float holdSeconds);
+  std::optional<std::string> Drag(const std::string& from, const std::string& to);
+  bool Check(const Args& condition, std::string& why);
+  static Args Split(const std::string& line);
+
+ private:
+  std::optional<std::string> RunLine(const Args& args);
+  void AddEngineVerbs();
+  void PushMouse(unsigned type, Vec2 screen);
+  std::optional<std::string> CheckOnTop(const GameObject& target, Vec2 screen);
+
+  Engine& engine_;
+  std::map<std::string, Verb> verbs_;
+  std::map<std::string, Condition> conditions_;
+  std::vector<std::pair<std::string, std::string>> bindingFields_;
+  std::function<void()> restart_;
+  std::filesystem::path shotsDir_;
+};
+
+}  // namespace eng

@@ -1,0 +1,215 @@
+#include "engine/prefs/pref_store.h"
+
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/prefs/durable_file.h"
+
+namespace eng {
+namespace {
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+  std::filesystem::path p = file;
+  p += std::string(suffix);
+  return p;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) {
+  if (file_.empty()) return;
+  std::string text;
+  const FileState main = Load(file_, entries_, text);
+  if (main == FileState::Good) {
+    mainGood_ = true;
+    diskText_ = std::move(text);
+    return;
+  }
+  mainDamaged_ = main == FileState::Damaged;
+  entries_.clear();
+  const std::filesystem::path backup = backupPath();
+  const char* what = mainDamaged_ ? " is damaged" : " is missing";
+  std::string backupText;
+  switch (Load(backup, entries_, backupText)) {
+    case FileState::Good:
+      log::Warning("Preference store ", file_.string(), what, "; using the backup ", backup.string());
+      // The store file does not match memory: the next save writes it even unchanged.
+      dirty_ = true;
+      return;
+    case FileState::Missing:
+      if (mainDamaged_) log::Warning("Preference store ", file_.string(), " is damaged and there is no backup; starting empty");
+      return;
+    case FileState::Damaged:
+      entries_.clear();
+      backupDamaged_ = true;
+      log::Warning("Preference store ", file_.string(), what, " and its backup is damaged; starting empty");
+      return;
+  }
+}
+
+PrefStore::FileState PrefStore::Load(const std::filesystem::path& file, Entries& out, std::string& text) {
+  std::string error;
+  switch (durable::ReadWhole(file, text, error)) {
+    case durable::ReadResult::Missing:
+      return FileState::Missing;
+    case durable::ReadResult::Failed:
+      log::Warning("Preferences: ", error);
+      return FileState::Damaged;
+    case durable::ReadResult::Ok:
+      break;
+  }
+  std::optional<Entries> parsed = Parse(text);
+  if (!parsed) {
+    log::Warning("Preferences: ", file.string(), " is not a valid store (", text.size(), " bytes)");
+    return FileState::Damaged;
+  }
+  out = std::move(*parsed);
+  return FileState::Good;
+}
+
+std::optional<PrefStore::Entries> PrefStore::Parse(std::string_view text) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!doc.is_object()) return std::nullopt;
+  Entries entries;
+  for (auto& [key, value] : doc.items()) {
+    if (!value.is_string()) return std::nullopt;
+    entries.emplace(key, value.get_ref<const std::string&>());
+  }
+  return entries;
+}
+
+std::string PrefStore::Serialize(const Entries& entries) {
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [key, value] : entries) doc[key] = value;
+  return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::filesystem::path PrefStore::backupPath() const { return WithSuffix(file_, ".bak"); }
+
+std::optional<std::string> PrefStore::Get(std::string_view key) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second;
+}
+
+const std::string* PrefStore::Find(std::string_view key) const {
+  auto it = entries_.find(key);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+bool PrefStore::Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+void PrefStore::Set(std::string_view key, std::string_view value) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    entries_.emplace(std::string(key), std::string(value));
+  } else if (it->second != value) {
+    it->second.assign(value);
+  } else {
+    return;
+  }
+  dirty_ = true;
+}
+
+void PrefStore::Delete(std::string_view key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return;
+  entries_.erase(it);
+  dirty_ = true;
+}
+
+void PrefStore::DeleteAll() {
+  if (entries_.empty()) return;
+  entries_.clear();
+  dirty_ = true;
+}
+
+bool PrefStore::SetAside(const std::filesystem::path& file, std::string& error) {
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path aside = WithSuffix(file, ".damaged-" + std::to_string(n));
+    std::error_code ec;
+    if (std::filesystem::exists(aside, ec) || ec) continue;
+    if (!durable::Rename(file, aside, error)) return false;
+    log::Warning("Preferences: kept the damaged ", file.string(), " aside as ", aside.string());
+    return true;
+  }
+  error = "no free name to keep " + file.string() + " aside";
+  return false;
+}
+
+bool PrefStore::KeepBackup() {
+  const std::filesystem::path backup = backupPath();
+  std::string error;
+  if (backupDamaged_) {
+    if (!SetAside(backup, error)) {
+      log::Warning("Preferences: no backup kept: ", error);
+      return false;
+    }
+    backupDamaged_ = false;
+  }
+  const std::filesystem::path staged = WithSuffix(backup, ".tmp");
+  durable::RemoveIfPresent(staged);
+  // A hard link costs no data write; the copy is for file systems without links.
+  bool ok = durable::HardLink(file_, staged, error) || durable::WriteSynced(staged, diskText_, error);
+  ok = ok && durable::Rename(staged, backup, error);
+  if (!ok) {
+    durable::RemoveIfPresent(staged);
+    log::Warning("Preferences: no backup kept: ", error);
+  }
+  return ok;
+}
+
+bool PrefStore::Save() {
+  if (file_.empty()) {
+    dirty_ = false;
+    return true;
+  }
+  if (!dirty_) return true;
+
+  const std::filesystem::path folder = FolderOf(file_);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);  // a failure shows up as the write's error
+
+  const std::string text = Serialize(entries_);
+  const std::filesystem::path staged = WithSuffix(file_, ".tmp");
+  std::string error;
+  if (!durable::WriteSynced(staged, text, error)) {
+    durable::RemoveIfPresent(staged);
+    log::Error("Cannot save preferences: ", error);
+    return false;
+  }
+  if (mainDamaged_) {
+    // Never overwrite a store we could not read before it is kept aside.
+    if (!SetAside(file_, error)) {
+      durable::RemoveIfPresent(staged);
+      log::Error("Cannot save preferences: the damaged store cannot be kept aside: ", error);
+      return false;
+    }
+    mainDamaged_ = false;
+    mainGood_ = false;
+  }
+  if (mainGood_) KeepBackup();  // a missing backup is not worth losing the save for
+  if (!durable::Rename(staged, file_, error)) {
+    durable::RemoveIfPresent(staged);
+    log::Error("Cannot save preferences: ", error);
+    return false;
+  }
+  mainGood_ = true;
+  diskText_ = text;
+  if (!durable::SyncFolder(folder, error)) {
+    // The new store is in place but may not survive a power cut; try again on the next save.
+    log::Error("Cannot save preferences durably: ", error);
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#pragma once
+// The engine's preference storage: a persistent map of text keys to text values.
+//
+// On disk the store is one JSON object of keys to values. Saving never edits the file in place:
+//   1. the new text goes to "<file>.tmp" beside the store, which is flushed to the disk (fsync);
+//   2. the current file, when it is a good store, becomes the backup "<file>.bak" (a hard link,
+//      so no data is copied; a copy where the file system has no links);
+//   3. the temporary file is renamed over the store and the folder is flushed.
+// A crash or power cut at any point leaves either the old or the new store, never a torn one.
+//
+// Loading: a store file that is missing or cannot be read or parsed is not trusted. The backup
+// is used instead, with a warning (an empty store when there is no usable backup either: a new
+// game). A damaged file is renamed aside ("<file>.damaged-N") before anything overwrites it.
+// To start from nothing, remove the store and its backup.
+//
+// A failed save (disk full, read-only folder) logs one error and returns false; the entries in
+// memory stay and the file on disk stays as it was, so the next save tries again.
+//
+// Text is UTF-8; invalid sequences are saved as U+FFFD.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class PrefStore {
+ public:
+  using Entries = std::map<std::string, std::string, std::less<>>;
+
+  // Loads `file` (see above). An empty path makes a store that lives in memory only.
+  explicit PrefStore(std::filesystem::path file);
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  std::optional<std::string> Get(std::string_view key) const;
+  // The stored value without a copy; nullptr when missing. Valid until the entry changes.
+  const std::string* Find(std::string_view key) const;
+  bool Has(std::string_view key) const;
+  void Set(std::string_view key, std::string_view value);
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+  // Writes the store to disk when it changed since the last save. True when the file holds
+  // the entries in memory afterwards.
+  bool Save();
+
+  const Entries& entries() const { return entries_; }
+  Entries::const_iterator begin() const { return entries_.begin(); }
+  Entries::const_iterator end() const { return entries_.end(); }
+  std::size_t size() const { return entries_.size(); }
+
+  const std::filesystem::path& path() const { return file_; }
+  std::filesystem::path backupPath() const;
+  bool dirty() const { return dirty_; }
+
+  // The parser of store files, for the fuzz target and the loader. Nullopt when `text` is not
+  // a JSON object whose values are all strings.
+  static std::optional<Entries> Parse(std::string_view text);
+  static std::string Serialize(const Entries& entries);
+
+ private:
+  enum class FileState { Missing, Good, Damaged };
+  FileState Load(const std::filesystem::path& file, Entries& out, std::string& text);
+  bool SetAside(const std::filesystem::path& file, std::string& error);
+  bool KeepBackup();
+
+  std::filesystem::path file_;
+  Entries entries_;
+  bool dirty_ = false;
+  bool mainGood_ = false;       // the store file on disk is a good store we may back up
+  bool mainDamaged_ = false;    // must be set aside before the first save
+  bool backupDamaged_ = false;  // must be set aside before it is replaced
+  std::string diskText_;        // what the store file holds, for the copy fallback
+};
+
+}  // namespace eng

@@ -1,0 +1,187 @@
+#include "engine/render/sprite_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+
+namespace eng {
+
+namespace {
+constexpr int kMaxRastersPerSprite = 3;
+constexpr uint64_t kIdleFrames = 600;  // about ten seconds unused
+constexpr float kMaxSide = 4096;       // rasterised pixels, longest side
+constexpr float kMinSide = 8;
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* sdl, Resources& resources) : sdl_(sdl), resources_(resources) {}
+
+SpriteCache::~SpriteCache() { Clear(); }
+
+void SpriteCache::Clear() {
+  for (auto& [name, e] : entries_) {
+    for (Raster& r : e.rasters) Free(r);
+  }
+  entries_.clear();
+  bytes_ = 0;
+}
+
+void SpriteCache::Free(Raster& r) {
+  if (r.texture) {
+    SDL_DestroyTexture(r.texture);
+    bytes_ -= static_cast<size_t>(r.width) * r.height * 4;
+    r.texture = nullptr;
+  }
+}
+
+SpriteCache::Entry& SpriteCache::Lookup(std::string_view name) {
+  if (auto it = entries_.find(name); it != entries_.end()) return it->second;
+  Entry& e = entries_[std::string(name)];
+  // Resolve refuses (and logs) names that would leave the data folder.
+  auto path = resources_.FindFile(name, {".svg", ".png"});
+  if (!path) {
+    e.kind = Entry::Kind::Missing;
+    return e;
+  }
+  e.path = *path;
+  if (path->extension() == ".svg") {
+    auto text = ReadFile(*path);
+    if (!text) {
+      log::Error("Cannot read sprite ", name, " (", path->string(), ")");
+      e.kind = Entry::Kind::Broken;
+      return e;
+    }
+    e.svg = std::move(*text);
+    e.kind = Entry::Kind::Svg;
+  } else {
+    e.kind = Entry::Kind::Png;
+  }
+  return e;
+}
+
+SpriteCache::Raster* SpriteCache::AddRaster(Entry& e, SDL_Surface* surface, float scale) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl_, surface);
+  const int w = surface->w, h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    log::Error("Cannot make a texture of ", e.path.string(), ": ", SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (e.rasters.size() >= kMaxRastersPerSprite) {
+    auto oldest = std::min_element(e.rasters.begin(), e.rasters.end(),
+                                   [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+    Free(*oldest);
+    e.rasters.erase(oldest);
+  }
+  e.rasters.push_back(Raster{texture, w, h, scale, frame_});
+  bytes_ += static_cast<size_t>(w) * h * 4;
+  return &e.rasters.back();
+}
+
+SpriteCache::Raster* SpriteCache::Rasterize(Entry& e, float scale) {
+  SDL_Surface* surface = nullptr;
+  ++rasterizations_;
+  if (e.kind == Entry::Kind::Png) {
+    surface = IMG_Load(e.path.string().c_str());
+  } else {
+    SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
+    if (e.natural.x <= 0) {
+      surface = IMG_LoadSVG_RW(rw);
+    } else {
+      const int width = std::max(1, static_cast<int>(std::ceil(e.natural.x * scale - 0.01f)));
+      surface = IMG_LoadSizedSVG_RW(rw, width, 0);
+    }
+    SDL_RWclose(rw);
+  }
+  if (!surface || surface->w <= 0 || surface->h <= 0) {
+    log::Error("Cannot decode sprite ", e.path.string(), ": ", IMG_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    e.kind = Entry::Kind::Broken;
+    return nullptr;
+  }
+  if (e.natural.x <= 0) e.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  return AddRaster(e, surface, scale);
+}
+
+bool SpriteCache::EnsureNatural(Entry& e) {
+  if (e.kind != Entry::Kind::Svg && e.kind != Entry::Kind::Png) return false;
+  if (e.natural.x > 0) return true;
+  return Rasterize(e, 1.f) != nullptr;
+}
+
+Vec2 SpriteCache::NaturalSize(std::string_view name) {
+  Entry& e = Lookup(name);
+  return EnsureNatural(e) ? e.natural : Vec2{};
+}
+
+bool SpriteCache::Has(std::string_view name) {
+  const Entry& e = Lookup(name);
+  return e.kind == Entry::Kind::Svg || e.kind == Entry::Kind::Png;
+}
+
+SDL_Texture* SpriteCache::Texture(std::string_view name, Vec2 pixels) {
+  Entry& e = Lookup(name);
+  if (e.kind == Entry::Kind::Missing) {
+    if (!e.warned) {
+      e.warned = true;
+      log::Warning("Missing sprite \"", name, "\": nothing drawn");
+    }
+    return nullptr;
+  }
+  if (!EnsureNatural(e)) return nullptr;
+  if (e.kind == Entry::Kind::Png) {
+    Raster* r = e.rasters.empty() ? Rasterize(e, 1.f) : &e.rasters.front();
+    if (!r) return nullptr;
+    r->lastUse = frame_;
+    return r->texture;
+  }
+  // SVG: the scale of the natural size this draw needs, within sane raster sizes.
+  const float longest = std::max(e.natural.x, e.natural.y);
+  const float kMin = kMinSide / longest, kMax = kMaxSide / longest;
+  float need = std::max(pixels.x / e.natural.x, pixels.y / e.natural.y);
+  if (!std::isfinite(need)) need = 1;
+  need = std::clamp(need, kMin, kMax);
+  Raster* best = nullptr;
+  for (Raster& r : e.rasters) {
+    if (r.scale >= need * 0.999f && r.scale <= need * 2.f && (!best || r.scale < best->scale)) best = &r;
+  }
+  if (!best) {
+    float step = std::pow(2.f, std::ceil(std::log2(need) * 2.f) / 2.f);
+    best = Rasterize(e, std::clamp(step, need, kMax));
+    if (!best) return nullptr;
+  }
+  best->lastUse = frame_;
+  return best->texture;
+}
+
+void SpriteCache::EndFrame() {
+  ++frame_;
+  std::vector<std::pair<uint64_t, std::pair<Entry*, size_t>>> live;
+  for (auto& [name, e] : entries_) {
+    for (Raster& r : e.rasters) {
+      if (r.lastUse + kIdleFrames < frame_) Free(r);
+    }
+    std::erase_if(e.rasters, [](const Raster& r) { return r.texture == nullptr; });
+  }
+  if (bytes_ <= budget_) return;
+  // Over budget: free the least recently used until under it.
+  for (auto& [name, e] : entries_) {
+    for (size_t i = 0; i < e.rasters.size(); ++i) live.push_back({e.rasters[i].lastUse, {&e, i}});
+  }
+  std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [use, where] : live) {
+    if (bytes_ <= budget_ || use + 1 >= frame_) break;  // never what this frame drew
+    Free(where.first->rasters[where.second]);
+  }
+  for (auto& [name, e] : entries_) {
+    std::erase_if(e.rasters, [](const Raster& r) { return r.texture == nullptr; });
+  }
+}
+
+}  // namespace eng

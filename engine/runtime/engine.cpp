@@ -1,0 +1,188 @@
+#include "engine/runtime/engine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tween_manager.h"
+
+namespace eng {
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), resources_(config_.dataRoot) {
+  world_ = std::make_unique<World>(&resources_, this);
+  input_ = std::make_unique<Input>();
+  events_ = std::make_unique<EventSystem>();
+  tweens_ = std::make_unique<TweenManager>();
+
+  std::error_code ec;
+  if (!config_.saveDir.empty()) std::filesystem::create_directories(config_.saveDir, ec);
+  if (ec) log::Error("Cannot create the save folder ", config_.saveDir.string(), ": ", ec.message());
+  prefs_ = std::make_unique<PrefStore>(config_.saveDir / config_.storeFile);
+
+  if (config_.headless) {
+    // Set before SDL_Init so nothing reaches for a display or a sound card.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  // Touches arrive as finger events; the synthetic mouse copies are ignored by Input.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (config_.createWindow) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      log::Error("SDL video could not start: ", SDL_GetError());
+    } else {
+      sdlVideo_ = true;
+      if (IMG_Init(IMG_INIT_PNG) == 0) log::Warning("SDL_image PNG support: ", IMG_GetError());
+      if (TTF_WasInit() == 0 && TTF_Init() != 0) log::Error("SDL_ttf could not start: ", TTF_GetError());
+      SDL_Renderer* sdlRenderer = nullptr;
+      if (config_.headless) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, config_.windowWidth, config_.windowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) sdlRenderer = SDL_CreateSoftwareRenderer(surface_);
+      } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (config_.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   config_.windowWidth, config_.windowHeight, flags);
+        if (window_) {
+          sdlRenderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+          if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+      }
+      if (!sdlRenderer) {
+        log::Error("No renderer: ", SDL_GetError());
+      } else {
+        SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
+        renderer_ = std::make_unique<Renderer>(sdlRenderer, resources_);
+        renderer_->SetDebugDraw(config_.debugDraw);
+      }
+    }
+  }
+  audio_ = std::make_unique<Audio>(resources_);
+}
+
+Engine::~Engine() {
+  // Objects first: their OnDestroy may still use audio, tweens or the store.
+  world_->Clear();
+  tweens_.reset();
+  audio_.reset();
+  SDL_Renderer* sdlRenderer = renderer_ ? renderer_->sdl() : nullptr;
+  renderer_.reset();
+  if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Engine::windowed() const { return window_ != nullptr; }
+
+Viewport Engine::viewport() const {
+  Viewport v;
+  if (renderer_) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
+    if (w > 0 && h > 0) {
+      v.screenWidth = w;
+      v.screenHeight = h;
+    }
+  } else {
+    v.screenWidth = config_.windowWidth;
+    v.screenHeight = config_.windowHeight;
+  }
+  return v;
+}
+
+CameraView Engine::camera() const { return CurrentCamera(*world_); }
+
+void Engine::PollEvents() {
+  input_->BeginFrame();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) quit_ = true;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+      const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
+      if (altEnter || e.key.keysym.sym == SDLK_F11) SetFullScreen(!fullScreen());
+    }
+    input_->HandleEvent(e, viewport());
+  }
+}
+
+void Engine::Frame(float dt) {
+  if (sdlVideo_) PollEvents();
+  world_->time().Advance(dt);
+  events_->Process(*world_, *input_, viewport(), camera());
+  world_->Update();
+  tweens_->Update(world_->time());
+  audio_->Update(world_->time());
+  world_->EndFrame();
+  if (renderer_ && (windowed() || config_.renderAll)) {
+    Render();
+    if (windowed()) SDL_RenderPresent(renderer_->sdl());
+  }
+}
+
+void Engine::Render() {
+  renderer_->SetViewport(viewport());
+  renderer_->DrawWorld(*world_, camera());
+}
+
+void Engine::Run() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!quit_) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // A long stall (dragging the window, a breakpoint) must not jump the game clock far.
+    const float dt = std::min(static_cast<float>((now - last) / freq), 0.1f);
+    last = now;
+    Frame(dt);
+    const double spent = (SDL_GetPerformanceCounter() - now) / freq;
+    if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+  }
+}
+
+bool Engine::Screenshot(const std::filesystem::path& file) {
+  if (!renderer_) {
+    log::Error("Cannot take a screenshot: no renderer");
+    return false;
+  }
+  Render();
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  SDL_Surface* shot = surface_;
+  SDL_Surface* owned = nullptr;
+  if (!shot) {
+    const Viewport v = viewport();
+    owned = SDL_CreateRGBSurfaceWithFormat(0, v.screenWidth, v.screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!owned || SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels, owned->pitch) != 0) {
+      log::Error("Cannot read the frame: ", SDL_GetError());
+      if (owned) SDL_FreeSurface(owned);
+      return false;
+    }
+    shot = owned;
+  }
+  const bool ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
+  if (!ok) log::Error("Cannot write ", file.string(), ": ", IMG_GetError());
+  if (owned) SDL_FreeSurface(owned);
+  return ok;
+}
+
+void Engine::SetFullScreen(bool on) {
+  if (!window_) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log::Warning("Full screen switch failed: ", SDL_GetError());
+  }
+}
+
+bool Engine::fullScreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+}  // namespace eng

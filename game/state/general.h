@@ -1,0 +1,29 @@
+#pragma once
+// Shared constants and the process-wide transient flags. The flags are never saved: they
+// describe what is happening on screen right now.
+#include <string>
+
+namespace game {
+
+struct General {
+  static constexpr const char* DefaultLanguage = "en";
+  static constexpr float FadeSpeed = 0.5f;            // sprite fades, seconds
+  static constexpr float Speed = 0.35f;               // inventory slide, short fades, seconds
+  static constexpr float SceneLoaderWait = 3;         // seconds
+  static constexpr float SceneLoaderTimeTrigger = 60; // seconds
+
+  static inline bool ActionsInactive = false;  // a scripted sequence runs: taps are ignored
+  static inline bool ShowingModal = false;     // a puzzle panel or modal window is open
+  static inline bool ReturningItem = false;    // an item animation is running
+  static inline bool PickingItem = false;
+  static inline bool ShownRateModalInSession = false;  // the rate check ran since start-up
+  static inline std::string SelectedMision;            // chosen in the menu or carousel
+
+  // Back to the state at start-up.
+  static void ResetTransientFlags() {
+    ActionsInactive = ShowingModal = ReturningItem = PickingItem = ShownRateModalInSession = false;
+    SelectedMision.clear();
+  }
+};
+
+}  // namespace game

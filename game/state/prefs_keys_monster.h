@@ -1,0 +1,12 @@
+#pragma once
+// State of the Monster mission: its progress totals and its flag names (each flag's value is its
+// own name). The flags are members of the mission's dictionary, written through Tools.
+namespace game {
+
+struct PrefsKeysMonster {
+  // The progress weight sums that count as 100 %.
+  static constexpr float TotalPrefs = 4;
+  static constexpr float TotalPrefsExtras = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// State of the OldLady mission: its progress totals and its flag names (each flag's value is its
+// own name). The flags are members of the mission's dictionary, written through Tools.
+namespace game {
+
+struct PrefsKeysOldLady {
+  // The progress weight sums that count as 100 %.
+  static constexpr float TotalPrefs = 34;
+  static constexpr float TotalPrefsExtras = 0.5f;
+};
+
+}  // namespace game

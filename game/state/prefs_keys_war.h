@@ -1,0 +1,12 @@
+#pragma once
+// State of the War mission: its progress totals and its flag names (each flag's value is its
+// own name). The flags are members of the mission's dictionary, written through Tools.
+namespace game {
+
+struct PrefsKeysWar {
+  // The progress weight sums that count as 100 %.
+  static constexpr float TotalPrefs = 49;
+  static constexpr float TotalPrefsExtras = 2;
+};
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#pragma once
+// The enciphered, tamper-evident key-value store over the engine's preference storage.
+//
+// Stored entry for a logical key K holding the JSON text J:
+//   raw key   = Hash(K)                       32 lowercase hex digits
+//   raw value = C + "." + Hash(rawKey + C)    where C = AES.Encrypt(J, skey)
+// with Hash(x) = MD5 hex of x + skey. An entry that fails its digest, does not decipher or does
+// not parse reads as absent (and stays in the storage until overwritten). The raw keys written
+// through PlayerSetString are kept in an index under the logical key "_keys", which makes
+// Export and Import of the whole store possible.
+//
+// Decoded values are cached per logical key. Get(key) and GetAsDictionary(key) hand out the
+// cached object itself: a caller that changes it changes the cache, and must Set it to store
+// the change. Typed reads return copies.
+//
+// Prefs never saves on its own: Save() flushes the engine storage (the Tools wrappers do that
+// after every write). Main thread only.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/storage/simple_cast.h"
+#include "game/storage/value.h"
+
+namespace eng {
+class PrefStore;
+}
+
+namespace game {
+
+class Prefs {
+ public:
+  // The storage every operation works on. Binding another store (or nullptr) empties the cache.
+  static void Bind(eng::PrefStore* store);
+  static eng::PrefStore* store();
+  // Forgets every decoded value, as a restart of the game would.
+  static void ClearCache();
+
+  static void Set(std::string_view key, Value value);
+  // Untyped read: the cached object, or null when there is no valid entry.
+  static std::shared_ptr<Value> Get(std::string_view key);
+  // Typed read of a top-level entry; the empty value of T when missing (nullopt for optional T).
+  template <class T> static T Get(std::string_view key);
+
+  // Member `path` of the dictionary under `key`; nullopt when the entry is missing, is not a
+  // dictionary, or lacks the member.
+  static std::optional<Value> Get(std::string_view key, std::string_view path);
+  // Typed member read; `def`, or the empty value of T, when missing.
+  template <class T> static T Get(std::string_view key, std::string_view path, std::optional<T> def = std::nullopt);
+  // The cached dictionary under `key`, or a new empty one that is neither cached nor stored.
+  // Keep the pointer in a variable to loop over it: `for (x : *GetAsDictionary(k))` frees a
+  // new empty dictionary before the loop starts.
+  static std::shared_ptr<Dictionary> GetAsDictionary(std::string_view key);
+  // Sets one member and stores the whole dictionary; replaces a non-dictionary entry.
+  static void Set(std::string_view key, std::string_view path, Value value);
+
+  static void UnSet(std::string_view key);
+  static void UnSet(std::string_view key, std::string_view path);
+  // The cache holds `key`, or a valid entry exists.
+  static bool Exists(std::string_view key);
+  // The storage holds raw key Hash(key); the digest is not checked.
+  static bool HasKey(std::string_view key);
+  // Flushes the engine storage to disk. False (logged by the storage) when that failed.
+  static bool Save();
+
+  static void SetString(std::string_view key, std::string_view json);
+  static std::optional<std::string> GetString(std::string_view key);
+  static std::string GetString(std::string_view key, std::string_view defaultValue);
+  static std::string Hash(std::string_view value);
+
+  // The key index: raw keys of every entry written through PlayerSetString.
+  static StringSet Keys();
+  static void PlayerSetString(std::string_view rawKey, std::string_view value);
+  static std::optional<std::string> PlayerGetString(std::string_view rawKey);
+  static bool PlayerHasKey(std::string_view rawKey);
+  static void PlayerDeleteKey(std::string_view rawKey);
+
+  // JSON object of raw key -> raw value for every indexed entry (the index itself excluded).
+  static std::string Export();
+  // Writes the raw entries of such JSON, in order, then empties the cache. Entries are not
+  // checked here; their digests are checked when read. False (nothing written) when `json` is
+  // not a JSON object. Does not save.
+  static bool Import(std::string_view json);
+
+  // The decoded JSON text of a raw entry, verified with its digest: for listing a store.
+  static std::optional<std::string> DecodeRaw(std::string_view rawKey, std::string_view rawValue);
+
+ private:
+  static std::shared_ptr<Value> Cached(std::string_view key);
+  static void Cache(std::string_view key, std::shared_ptr<Value> value);
+  static void Store(std::string_view key, const std::shared_ptr<Value>& value);
+  static std::shared_ptr<Value> Decode(std::string_view key);
+};
+
+template <class T>
+T Prefs::Get(std::string_view key) {
+  using Held = typename detail::Unwrap<T>::type;
+  std::optional<Held> r;
+  if (std::shared_ptr<Value> cached = Cached(key)) {
+    r = SimpleCast::Convert<Held>(*cached);
+  } else if (std::optional<std::string> text = GetString(key)) {
+    if (std::optional<JsonNode> node = SimpleCast::Parse(*text)) {
+      r = SimpleCast::TryToObject<Held>(*node);
+      if (r) Cache(key, std::make_shared<Value>(*r));
+    }
+  }
+  return r ? T(std::move(*r)) : T{};
+}
+
+template <class T>
+T Prefs::Get(std::string_view key, std::string_view path, std::optional<T> def) {
+  using Held = typename detail::Unwrap<T>::type;
+  std::optional<Value> v = Get(key, path);
+  std::optional<Held> r = v ? SimpleCast::Convert<Held>(*v) : std::nullopt;
+  if (!r) return SimpleCast::Default<T>(std::move(def));
+  return T(std::move(*r));
+}
+
+}  // namespace game
