@@ -14,7 +14,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-roboto fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  sox libsox-fmt-all espeak-ng
+  sox libsox-fmt-all espeak-ng python3
 )
 
 install_missing() {

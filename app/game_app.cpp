@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/playscript/play_script.h"
 #include "engine/runtime/engine.h"
+#include "game/boot/boot.h"
 
 #ifndef CASEWORK_INSTALL_DATA_DIR
 #define CASEWORK_INSTALL_DATA_DIR ""
@@ -32,18 +33,10 @@ bool HasDisplay() {
   return (x && *x) || (w && *w);
 }
 
-struct StartData {
-  std::string firstScene = "Sample";
-  std::string demoScript = "demo.script";
-};
-
-StartData ReadStartData(eng::Resources& resources) {
-  StartData s;
-  if (const nlohmann::json* j = resources.LoadJson("game")) {
-    s.firstScene = j->value("firstScene", s.firstScene);
-    s.demoScript = j->value("demoScript", s.demoScript);
-  }
-  return s;
+std::string DemoScript(const fs::path& dataRoot) {
+  eng::Resources resources(dataRoot);
+  if (const nlohmann::json* j = resources.LoadJson("game")) return j->value("demoScript", std::string("demo.script"));
+  return "demo.script";
 }
 
 }  // namespace
@@ -85,7 +78,7 @@ int RunGame(const Options& given) {
     std::cout << "No display found: playing the demo headless; screenshots go to " << shots.string() << std::endl;
     options.headless = true;
     options.shotsDir = shots;
-    if (!options.script) options.script = dataRoot / ReadStartData(*std::make_unique<eng::Resources>(dataRoot)).demoScript;
+    if (!options.script) options.script = dataRoot / DemoScript(dataRoot);
   }
 
   std::error_code ec;
@@ -107,20 +100,16 @@ int RunGame(const Options& given) {
     return 1;
   }
 
-  const StartData start = ReadStartData(engine.resources());
-  const std::string firstScene = options.scene.value_or(start.firstScene);
-  auto boot = [&] {
-    if (!engine.world().LoadScene(firstScene)) eng::log::Error("Cannot start at scene ", firstScene);
-  };
-  boot();
+  game::BootOptions boot;
+  boot.lang = options.lang;
+  boot.firstScene = options.scene;
+  game::Boot(engine, boot);
 
   int rc = 0;
   if (options.script) {
     eng::PlayScript runner(engine);
-    runner.SetRestart([&] {
-      engine.world().Clear();
-      boot();
-    });
+    runner.SetRestart([&] { game::Restart(engine, boot); });
+    game::AddPlayScriptVerbs(runner);
     if (options.shotsDir) runner.SetShotsDir(*options.shotsDir);
     rc = runner.RunFile(*options.script);
   } else if (options.headless) {

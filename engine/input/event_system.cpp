@@ -9,11 +9,21 @@
 
 namespace eng {
 
-Vec2 PointerEventData::LocalPosition(const GameObject& object) const {
+namespace {
+Vec2 ToLocal(const GameObject& object, Vec2 canvas, Vec2 world) {
   const Affine m = object.LocalToWorld();
   if (m.a * m.d - m.b * m.c == 0) return {};
   // A UI object's LocalToWorld already ends in canvas pixels.
-  return m.Inverse().Apply(object.layer == Layer::UI ? canvasPosition : worldPosition);
+  return m.Inverse().Apply(object.layer == Layer::UI ? canvas : world);
+}
+}  // namespace
+
+Vec2 PointerEventData::LocalPosition(const GameObject& object) const {
+  return ToLocal(object, canvasPosition, worldPosition);
+}
+
+Vec2 PointerEventData::LocalPressPosition(const GameObject& object) const {
+  return ToLocal(object, pressCanvasPosition, pressWorldPosition);
 }
 
 namespace {
@@ -77,6 +87,8 @@ PointerEventData EventSystem::Data(const Frame& f, const Pointer& p) const {
   const float scale = f.viewport.Scale();
   d.canvasDelta = scale > 0 ? Vec2{p.delta.x / scale, -p.delta.y / scale} : Vec2{};
   d.worldPosition = f.viewport.ScreenToWorld(p.position, f.camera);
+  d.pressCanvasPosition = f.viewport.ScreenToCanvas(p.pressPosition);
+  d.pressWorldPosition = f.viewport.ScreenToWorld(p.pressPosition, f.camera);
   d.dragging = p.dragging;
   d.clickCount = p.clickCount;
   d.overUI = p.overUI;

@@ -25,6 +25,8 @@ struct PointerEventData {
   Vec2 canvasPosition;  // reference canvas pixels, y up
   Vec2 canvasDelta;
   Vec2 worldPosition;   // world units under the camera
+  Vec2 pressCanvasPosition;
+  Vec2 pressWorldPosition;
   Vec2 scrollDelta;     // wheel notches (scroll events only)
   bool dragging = false;  // moved past the drag threshold since it went down
   int clickCount = 0;     // 1 for a single click, 2 for a double click...
@@ -35,6 +37,8 @@ struct PointerEventData {
 
   // The pointer in `object`'s local space (canvas pixels for UI, world units for the world).
   Vec2 LocalPosition(const GameObject& object) const;
+  // Where the pointer went down, in `object`'s local space.
+  Vec2 LocalPressPosition(const GameObject& object) const;
 };
 
 class IPointerEnterHandler {

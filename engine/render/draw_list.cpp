@@ -19,6 +19,7 @@ struct Walk {
   Affine worldToCanvas;
   std::vector<std::pair<int, DrawItem>> world;  // sortingOrder, item (scene order)
   std::vector<CanvasBucket> canvases;
+  std::vector<Graphic*> pending;  // scratch: graphics of the object being visited
 };
 
 // Canvas-space bounding box of `rect` under `m`.
@@ -53,34 +54,49 @@ void Visit(const GameObject& o, const Inherited& up, Walk& walk) {
   if (!o.activeSelf() || o.IsDestroyed()) return;
   Inherited here = up;
   const Transform& t = o.transform;
-  here.toWorld = up.toWorld * Affine::From(t.position, t.scale, t.rotation);
+  // Most objects are not rotated: skip the trigonometry for them.
+  const Affine local = t.rotation == 0 ? Affine{t.scale.x, 0, 0, t.scale.y, t.position.x, t.position.y}
+                                       : Affine::From(t.position, t.scale, t.rotation);
+  here.toWorld = up.toWorld * local;
+  // One pass over the components: this runs for every object every frame.
+  const Canvas* canvas = nullptr;
+  bool masks = false;
+  size_t firstGraphic = walk.pending.size();
   for (const auto& c : o.components()) {
-    if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) here.alpha *= g->alpha;
+    Component* raw = c.get();
+    if (auto* g = dynamic_cast<Graphic*>(raw)) {
+      if (g->enabled()) walk.pending.push_back(g);
+    } else if (const auto* group = dynamic_cast<const CanvasGroup*>(raw)) {
+      if (group->enabled()) here.alpha *= group->alpha;
+    } else if (const auto* cv = dynamic_cast<const Canvas*>(raw)) {
+      canvas = cv;
+    } else if (const auto* mask = dynamic_cast<const RectMask*>(raw)) {
+      masks = masks || mask->enabled();
+    }
   }
   const bool ui = o.layer == Layer::UI;
   if (ui && up.canvas < 0) {
     // The top of a UI tree is a canvas, whether or not it carries a Canvas component.
     // A disabled Canvas hides its tree.
-    CanvasBucket bucket;
-    if (const Canvas* canvas = o.GetComponent<Canvas>()) {
-      if (!canvas->enabled()) return;
-      bucket.sortingOrder = canvas->sortingOrder;
+    if (canvas && !canvas->enabled()) {
+      walk.pending.resize(firstGraphic);
+      return;
     }
     here.canvas = static_cast<int>(walk.canvases.size());
-    walk.canvases.push_back(std::move(bucket));
+    walk.canvases.push_back(CanvasBucket{canvas ? canvas->sortingOrder : 0, {}});
   } else if (!ui) {
     here.canvas = -1;
   }
   const Affine toCanvas = ui ? here.toWorld : walk.worldToCanvas * here.toWorld;
-  for (const auto& c : o.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->enabled()) continue;
-    DrawItem item{g, toCanvas, here.alpha, ui, up.clipped, up.clip};
+  for (size_t i = firstGraphic; i < walk.pending.size(); ++i) {
+    Graphic* g = walk.pending[i];
+    const DrawItem item{g, toCanvas, here.alpha, ui, up.clipped, up.clip};
     if (ui) walk.canvases[here.canvas].items.push_back(item);
     else walk.world.emplace_back(g->sortingOrder, item);
   }
+  walk.pending.resize(firstGraphic);
   // A mask clips what is below it, not the object itself.
-  if (o.GetComponent<RectMask>() && o.GetComponent<RectMask>()->enabled()) {
+  if (masks) {
     const Rect r{-t.pivot.x * t.size.x, -t.pivot.y * t.size.y, t.size.x, t.size.y};
     const Rect box = Bounds(toCanvas, r);
     here.clip = up.clipped ? Intersect(up.clip, box) : box;

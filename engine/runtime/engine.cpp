@@ -82,6 +82,11 @@ Engine::~Engine() {
   if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void Engine::ReopenPrefs() {
+  prefs_.reset();
+  prefs_ = std::make_unique<PrefStore>(config_.saveDir / config_.storeFile);
+}
+
 bool Engine::windowed() const { return window_ != nullptr; }
 
 Viewport Engine::viewport() const {

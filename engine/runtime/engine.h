@@ -52,6 +52,8 @@ class Engine {
   TweenManager& tweens() { return *tweens_; }
   Audio& audio() { return *audio_; }
   PrefStore& prefs() { return *prefs_; }
+  // Drops the in-memory store and reads it again from disk (a restart of the game's state).
+  void ReopenPrefs();
   Renderer* renderer() { return renderer_.get(); }  // nullptr without video
   const GameTime& time() const { return world_->time(); }
   void SetTimeScale(float scale) { world_->time().timeScale = scale; }

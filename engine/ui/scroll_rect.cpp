@@ -116,7 +116,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData& e) {
   GameObject* c = Content();
   if (e.button != PointerButton::Left || !c) return;
   dragging_ = true;
-  pointerStart_ = e.LocalPosition(gameObject());
+  // From the press, so the content stays under the finger once the drag threshold is passed.
+  pointerStart_ = e.LocalPressPosition(gameObject());
   contentStart_ = c->transform.position;
 }
 

@@ -1,0 +1,54 @@
+#include "game/boot/boot.h"
+
+#include "engine/core/log.h"
+#include "engine/playscript/play_script.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
+#include "engine/tween/tween_manager.h"
+#include "game/context/game_engine.h"
+#include "game/localization/localization_manager.h"
+#include "game/state/general.h"
+#include "game/state/tools_state.h"
+#include "game/storage/prefs.h"
+
+namespace game {
+namespace {
+
+std::string FirstScene(eng::Engine& engine, const BootOptions& options) {
+  if (options.firstScene) return *options.firstScene;
+  if (const nlohmann::json* j = engine.resources().LoadJson("game")) return j->value("firstScene", std::string("Menu"));
+  return "Menu";
+}
+
+}  // namespace
+
+void Boot(eng::Engine& engine, const BootOptions& options) {
+  BindGameEngine(&engine);
+  Prefs::Bind(&engine.prefs());
+  LocalizationSettings settings;
+  settings.dataRoot = engine.config().dataRoot;
+  const std::optional<std::string> forced = options.lang;
+  settings.storedLanguage = [forced]() -> std::optional<std::string> {
+    if (forced) return forced;
+    if (!Prefs::HasKey("CurrentLanguage")) return std::nullopt;
+    return Tools::GetPrefGlobalString("CurrentLanguage");
+  };
+  LocalizationManager::Configure(settings);
+  const std::string scene = FirstScene(engine, options);
+  if (!engine.world().LoadScene(scene)) eng::log::Error("Cannot start at scene ", scene);
+}
+
+void Restart(eng::Engine& engine, const BootOptions& options) {
+  engine.world().Clear();
+  engine.tweens().KillAll();
+  LocalizationManager::DropInstance();
+  General::ResetTransientFlags();
+  Prefs::Bind(nullptr);
+  Prefs::ClearCache();
+  engine.ReopenPrefs();
+  Boot(engine, options);
+}
+
+void AddPlayScriptVerbs(eng::PlayScript& /*script*/) {}
+
+}  // namespace game
