@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <utility>
+
 namespace app {
 
 const char* Usage() {
@@ -48,38 +50,38 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (o.saveCommand.empty()) o.saveCommand.push_back("");
       break;
     }
+    // Flags that take a path or a name.
+    const std::pair<const char*, std::optional<std::filesystem::path> Options::*> paths[] = {
+        {"--script", &Options::script}, {"--screenshot", &Options::screenshot},
+        {"--shots-dir", &Options::shotsDir}, {"--save-dir", &Options::saveDir}, {"--data", &Options::dataDir}};
+    const std::pair<const char*, std::optional<std::string> Options::*> names[] = {
+        {"--lang", &Options::lang}, {"--scene", &Options::scene}};
+    bool taken = false;
+    for (const auto& [flag, member] : paths) {
+      if (a != flag) continue;
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      o.*member = *v;
+      taken = true;
+    }
+    for (const auto& [flag, member] : names) {
+      if (a != flag) continue;
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      o.*member = *v;
+      taken = true;
+    }
+    if (taken) {
+      if (a == "--script") o.headless = true;
+      continue;
+    }
     if (a == "--headless") o.headless = true;
     else if (a == "--render-all") o.renderAll = true;
     else if (a == "--debug-draw") o.debugDraw = true;
     else if (a == "--fullscreen") o.fullScreen = true;
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--script") {
-      auto v = value(i, a);
-      if (!v) return std::nullopt;
-      o.script = *v;
-      o.headless = true;
-    } else if (a == "--screenshot") {
-      auto v = value(i, a);
-      if (!v) return std::nullopt;
-      o.screenshot = *v;
-    } else if (a == "--shots-dir") {
-      auto v = value(i, a);
-      if (!v) return std::nullopt;
-      o.shotsDir = *v;
-    } else if (a == "--save-dir") {
-      auto v = value(i, a);
-      if (!v) return std::nullopt;
-      o.saveDir = *v;
-    } else if (a == "--data") {
-      auto v = value(i, a);
-      if (!v) return std::nullopt;
-      o.dataDir = *v;
-    } else if (a == "--lang") {
-      auto v = value(i, a);
-      if (!v) return std::nullopt;
-      o.lang = *v;
-    } else if (a == "--frames") {
+    else if (a == "--frames") {
       auto v = value(i, a);
       if (!v) return std::nullopt;
       try {
@@ -88,10 +90,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--frames needs a number";
         return std::nullopt;
       }
-    } else if (a == "--scene") {
-      auto v = value(i, a);
-      if (!v) return std::nullopt;
-      o.scene = *v;
     } else {
       error = "unknown option " + a;
       return std::nullopt;

@@ -105,6 +105,9 @@ class World {
   void Clear();
 
   // --- frame
+  // Opens the frame: from here to EndFrame scene switches and destroys wait for the frame's end
+  // (pointer events dispatched before Update may load a scene).
+  void BeginFrame() { inFrame_ = true; }
   // Start pending components, Update active ones, step routines.
   void Update();
   // Deferred destruction, background loads and scene switches.

@@ -53,7 +53,9 @@ void Send(GameObject* o, F&& call) {
   if (!o || o->IsDestroyed()) return;
   const std::shared_ptr<GameObject> keep = o->shared_from_this();
   for (I* h : HandlersOn<I>(*o)) {
-    // An earlier handler may have switched this one off.
+    // An earlier handler may have destroyed the object (its parents may be gone already) or
+    // switched this one off.
+    if (o->IsDestroyed()) return;
     if (dynamic_cast<Component*>(h)->isActiveAndEnabled()) call(*h);
   }
 }
@@ -69,7 +71,6 @@ ObjectHandle HandleOf(GameObject* o) { return o ? o->Handle() : ObjectHandle{}; 
 
 struct EventSystem::Frame {
   World& world;
-  Input& input;
   const Viewport& viewport;
   const CameraView& camera;
   double now;
@@ -107,7 +108,7 @@ EventSystem::Pointer& EventSystem::Get(int64_t id, bool touch, PointerButton but
 }
 
 void EventSystem::Process(World& world, Input& input, const Viewport& viewport, const CameraView& camera) {
-  Frame f{world, input, viewport, camera, world.time().unscaledTime};
+  Frame f{world, viewport, camera, world.time().unscaledTime};
   processing_ = true;
   std::erase_if(pointers_, [](const auto& kv) { return kv.second.ended; });
   for (auto& [id, p] : pointers_) p.updated = false;

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/input/colliders.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
@@ -123,6 +124,7 @@ void Engine::PollEvents() {
 void Engine::Frame(float dt) {
   if (sdlVideo_) PollEvents();
   world_->time().Advance(dt);
+  world_->BeginFrame();
   events_->Process(*world_, *input_, viewport(), camera());
   world_->Update();
   tweens_->Update(world_->time());
@@ -136,7 +138,19 @@ void Engine::Frame(float dt) {
 
 void Engine::Render() {
   renderer_->SetViewport(viewport());
-  renderer_->DrawWorld(*world_, camera());
+  const CameraView view = camera();
+  renderer_->DrawWorld(*world_, view);
+  if (config_.debugDraw) {
+    // Colliders live in the input module, which the renderer does not know.
+    const Affine toCanvas = Viewport::WorldToCanvasMatrix(view);
+    for (Collider2D* c : world_->FindComponents<Collider2D>()) {
+      std::vector<Vec2> outline = c->LocalOutline();
+      if (outline.empty() || !c->enabled()) continue;
+      outline.push_back(outline.front());
+      renderer_->DrawPolyline(toCanvas * c->gameObject().LocalToWorld(), outline.data(), static_cast<int>(outline.size()),
+                              Color{0.2f, 1, 0.3f, 1}, 0.03f);
+    }
+  }
 }
 
 void Engine::Run() {

@@ -283,6 +283,26 @@ TEST_F(Dispatch, ObjectDestroyedByItsDownHandlerGetsNothingMore) {
   EXPECT_EQ(Events(), (Strings{"A.Enter", "A.Down", "Below.Enter"}));
 }
 
+TEST_F(Dispatch, SceneSwitchInsideAHandlerIsSafe) {
+  // With no frame running, a scene switch frees the old objects at once, mid-dispatch.
+  GameObject& a = Ui("A", {0, 0}, {100, 100});
+  Listen(a).then = [&](const std::string& what) {
+    if (what == "Click") {
+      world.LoadSceneFromData("Next", {{"objects", {{{"name", "Fresh"}, {"layer", "ui"}, {"size", {300, 300}}}}}});
+    }
+  };
+  Listen(a);  // a second handler on the same object, after the switch
+  Finger(SDL_FINGERDOWN, 1, Screen({0, 0}));
+  Step();
+  Finger(SDL_FINGERUP, 1, Screen({0, 0}));
+  Finger(SDL_FINGERDOWN, 2, Screen({0, 0}));
+  Step();
+  EXPECT_EQ(std::count(Events().begin(), Events().end(), "A.Click"), 1) << "the second handler's object is gone";
+  EXPECT_EQ(world.activeSceneName(), "Next");
+  Finger(SDL_FINGERUP, 2, Screen({0, 0}));
+  Step();
+}
+
 TEST_F(Dispatch, PanelOpenedByAClickCatchesTheNextTap) {
   GameObject& panel = Ui("Panel", {0, 0}, {400, 400});
   panel.SetActive(false);
