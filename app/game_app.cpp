@@ -89,6 +89,7 @@ int RunGame(const Options& given) {
 
   eng::EngineConfig config;
   config.dataRoot = dataRoot;
+  config.dataOverlays = options.dataOverlays;
   config.saveDir = saveDir;
   config.headless = options.headless;
   config.renderAll = options.renderAll;

@@ -15,6 +15,7 @@ const char* Usage() {
          "  --shots-dir DIR     folder for a script's relative screenshot paths\n"
          "  --save-dir DIR      where the saved game lives (also CASEWORK_SAVE_DIR)\n"
          "  --data DIR          the data folder\n"
+         "  --data-overlay DIR  a folder searched before the data folder (test rooms)\n"
          "  --lang CODE         play in this language\n"
          "  --frames N          headless without a script: run N frames, then exit\n"
          "  --render-all        headless: draw every frame\n"
@@ -73,6 +74,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (taken) {
       if (a == "--script") o.headless = true;
+      continue;
+    }
+    if (a == "--data-overlay") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      o.dataOverlays.emplace_back(*v);
       continue;
     }
     if (a == "--headless") o.headless = true;

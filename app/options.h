@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::filesystem::path> shotsDir;    // relative screenshot paths of a script
   std::optional<std::filesystem::path> saveDir;
   std::optional<std::filesystem::path> dataDir;
+  std::vector<std::filesystem::path> dataOverlays;  // searched before the data folder
   std::optional<std::string> lang;
   std::optional<std::string> scene;
   bool verbose = false;

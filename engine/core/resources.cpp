@@ -30,6 +30,12 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view name, s
     log::Error("Refused resource name \"", name, "\": it must stay inside the data folder");
     return std::nullopt;
   }
+  std::error_code ec;
+  for (const auto& overlay : overlays_) {
+    std::filesystem::path p = overlay / std::string(name);
+    if (!extension.empty()) p += std::string(extension);
+    if (std::filesystem::exists(p, ec)) return p;
+  }
   std::filesystem::path p = root_ / std::string(name);
   if (!extension.empty()) p += std::string(extension);
   return p;
@@ -41,9 +47,8 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view name,
   if (!base) return std::nullopt;
   std::error_code ec;
   for (auto ext : extensions) {
-    std::filesystem::path p = *base;
-    p += std::string(ext);
-    if (std::filesystem::is_regular_file(p, ec)) return p;
+    auto p = Resolve(name, ext);
+    if (p && std::filesystem::is_regular_file(*p, ec)) return p;
   }
   return std::nullopt;
 }
@@ -51,9 +56,8 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view name,
 bool Resources::Exists(std::string_view name, std::string_view extension) const {
   if (!IsSafeName(name)) return false;
   std::error_code ec;
-  std::filesystem::path p = root_ / std::string(name);
-  p += std::string(extension);
-  return std::filesystem::exists(p, ec);
+  auto p = Resolve(name, extension);
+  return p && std::filesystem::exists(*p, ec);
 }
 
 const nlohmann::json* Resources::LoadJson(std::string_view name) {

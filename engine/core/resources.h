@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,12 +15,15 @@ class Resources {
  public:
   explicit Resources(std::filesystem::path root);
   const std::filesystem::path& root() const { return root_; }
+  // A folder searched before the root, e.g. a test room's own scenes over the shipped data.
+  void AddOverlay(std::filesystem::path folder) { overlays_.insert(overlays_.begin(), std::move(folder)); }
 
   // True for relative names made of plain segments: no "..", no absolute path, no backslash,
   // no empty segment or NUL.
   static bool IsSafeName(std::string_view name);
 
-  // root/name+extension; nullopt with a logged error for unsafe names. Existence not checked.
+  // overlay/name+extension when that file exists in an overlay, else root/name+extension;
+  // nullopt with a logged error for unsafe names.
   std::optional<std::filesystem::path> Resolve(std::string_view name, std::string_view extension = "") const;
   // The first of name+ext that exists, for each ext in order; nullopt when none (not logged).
   std::optional<std::filesystem::path> FindFile(std::string_view name,
@@ -33,6 +37,7 @@ class Resources {
 
  private:
   std::filesystem::path root_;
+  std::vector<std::filesystem::path> overlays_;
   std::map<std::string, nlohmann::json, std::less<>> jsonCache_;
 };
 

@@ -19,6 +19,7 @@
 namespace eng {
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), resources_(config_.dataRoot) {
+  for (const auto& overlay : config_.dataOverlays) resources_.AddOverlay(overlay);
   world_ = std::make_unique<World>(&resources_, this);
   input_ = std::make_unique<Input>();
   events_ = std::make_unique<EventSystem>();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -25,6 +26,7 @@ class TweenManager;
 
 struct EngineConfig {
   std::filesystem::path dataRoot;
+  std::vector<std::filesystem::path> dataOverlays;  // searched before dataRoot
   std::filesystem::path saveDir;  // where the preference store and the log live
   std::string storeFile = "casework.prefs";
   bool headless = false;       // dummy video/audio drivers, software renderer, simulated clock

@@ -1,6 +1,7 @@
 #include "game/storage/simple_cast.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>

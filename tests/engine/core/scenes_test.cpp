@@ -88,3 +88,18 @@ TEST(Resources, RefusesNamesLeavingTheDataRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Resources, OverlaysAreSearchedFirstAndFallBackToTheRoot) {
+  eng::Resources res(kFixtures);
+  res.AddOverlay(std::string(kFixtures) + "/overlay");
+  eng::World w(&res);
+  ASSERT_TRUE(w.LoadScene("First"));
+  EXPECT_TRUE(w.Find("FromOverlay"));
+  ASSERT_TRUE(w.LoadScene("Second")) << "not in the overlay: taken from the root";
+  EXPECT_TRUE(w.Find("SecondThing"));
+  EXPECT_FALSE(res.Resolve("../Scenes/First", ".json"));
+}
+
+}  // namespace
