@@ -9,6 +9,8 @@
 #include "engine/playscript/play_script.h"
 #include "engine/runtime/engine.h"
 #include "game/boot/boot.h"
+#include "game/state/tools_state.h"
+#include "game/storage/save_tool.h"
 
 #ifndef CASEWORK_INSTALL_DATA_DIR
 #define CASEWORK_INSTALL_DATA_DIR ""
@@ -72,6 +74,13 @@ int RunGame(const Options& given) {
   Options options = given;
   const fs::path dataRoot = FindDataRoot(options);
   const fs::path saveDir = FindSaveDir(options);
+
+  if (!options.saveCommand.empty()) {
+    std::vector<std::string> command = options.saveCommand;
+    if (command.size() == 1 && command[0].empty()) command.clear();
+    const auto known = game::Tools::KnownKeys();
+    return game::RunSaveCommand(command, saveDir, std::vector<std::string>(known.begin(), known.end()));
+  }
 
   if (!options.headless && !HasDisplay()) {
     const fs::path shots = fs::absolute(options.shotsDir.value_or("casework-demo-shots"));

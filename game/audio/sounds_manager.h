@@ -10,6 +10,8 @@
 //
 // Volumes: effects "VolumeSfx", music "VolumeMusic", voices "VolumeVoices" (global floats,
 // default 1), read each time a sound starts and multiplied by the requested volume.
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -50,6 +52,7 @@ class SoundsManager : public eng::Component {
 
   // ---- Effects: volume = "VolumeSfx" x volume.
   void PlaySound(std::span<const SoundFx> sounds);  // one at random, once
+  void PlaySound(std::initializer_list<SoundFx> sounds) { PlaySound(std::span<const SoundFx>(sounds.begin(), sounds.size())); }
   void PlaySound(SoundFx sound, bool loop = false);  // None plays nothing, silently
   void PlaySound(MusicFx sound, bool loop = false);  // a music clip at the effects volume
   // The common path; logs "Clip for play sound not found. Name: <name>" for an unknown name.
@@ -70,6 +73,7 @@ class SoundsManager : public eng::Component {
   void PlayMusic(const AudioClipPtr& clip);               // once, volume 1
   void PlayMusic(std::span<const AudioClipPtr> clips);    // one at random, once
   void PlayMusic(std::span<const MusicFx> music);         // one at random, once
+  void PlayMusic(std::initializer_list<MusicFx> music) { PlayMusic(std::span<const MusicFx>(music.begin(), music.size())); }
   // Starts at a uniformly random position inside the clip.
   void PlayMusicInRandomClip(MusicFx music, float volume, bool loop);
   // Unpauses the existing source of that clip, else plays it looping at volume 1.
@@ -128,6 +132,7 @@ class SoundsManager : public eng::Component {
   // "Sfx/ButtonClick" -> "ButtonClick".
   static std::string_view ClipName(std::string_view nameOrResource);
 
+  ~SoundsManager() override;
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
@@ -135,16 +140,29 @@ class SoundsManager : public eng::Component {
   static void Describe(eng::TypeBuilder<SoundsManager>& t);
 
  private:
-  struct Playing;
+  // One sound this manager started: the source on its own child object.
+  struct Playing {
+    std::weak_ptr<eng::GameObject> object;
+    eng::AudioSource* source = nullptr;  // valid while `object` lives and is not destroyed
+    double minLife = 0;                  // unpaused seconds it lives at least
+    double lived = 0;
+    bool Alive() const;
+  };
+
   void Preload();
-  // The core: a new source on its own child object, volume = key x volume, started at once.
+  // The core: a new source on its own child object at volume = key x volume, started at
+  // once. When it does not loop, it goes after its clip ends, but not before
+  // max(kMinSourceSeconds, extraLife) seconds of unpaused time.
   eng::AudioSource* Play(const AudioClipPtr& clip, float volume, bool loop, std::string_view volumeKey,
                          double startAt = 0, double extraLife = 0);
-  template <class F> void ForEachOfName(std::string_view name, F&& f) const;
-  void DestroySource(eng::AudioSource* source);
+  // Live sources whose clip name is `name`, in the order they started.
+  std::vector<eng::AudioSource*> SourcesOf(std::string_view name) const;
+  void DestroyWhere(const std::function<bool(const eng::AudioSource&)>& which);
+  void DestroyRecord(Playing& record);
 
-  std::vector<std::pair<std::string, AudioClipPtr>> playlist_;  // name -> clip (may be null)
-  std::vector<std::unique_ptr<Playing>> playing_;
+  std::vector<std::pair<std::string, AudioClipPtr>> playlist_;  // clip name -> clip (may be null)
+  std::vector<Playing> playing_;
+  bool duplicate_ = false;  // a later manager, destroying itself
 };
 
 }  // namespace game

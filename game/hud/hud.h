@@ -1,0 +1,255 @@
+#pragma once
+// The HUD: the one persistent heads-up display of a mission. It carries the inventory panel and
+// its grid, the dialogue presenter, the corner text, the item banner, the flight of a picked item
+// to the briefcase, the icons, the Fire guilt bar, the notification bar, the time-passed panel,
+// the red panel, the tutorial overlay and the room-change curtain.
+//
+// Everything reaches it through HUD::Instance(), which builds it from "Prefabs/HUD" when there is
+// none. The first HUD persists across scene changes; any later one destroys itself.
+//
+// The parts are objects of the prefab found by name below the HUD (see kPart* below); a missing
+// part is logged once and the operations that need it do nothing.
+//
+// Its operations are split over files by job: hud.cpp (life, icons, corner text, buttons, keys),
+// hud_inventory.cpp (the panel and the item list), hud_banner.cpp (banners and the flight),
+// hud_panels.cpp (notification bar, time-passed and red panels, guilt bar, map icon),
+// hud_transition.cpp (the curtain) and hud_tutorial.cpp (the tutorial overlay's state).
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween_handle.h"
+#include "game/audio/sound_ids.h"
+#include "game/inventory/inventory_host.h"
+
+namespace eng {
+class GameObject;
+class Image;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+class DialogController;
+class GridManager;
+
+class HUD : public eng::Component, public InventoryHost {
+ public:
+  static constexpr const char* kPrefab = "Prefabs/HUD";
+  static constexpr const char* kName = "HUD";
+  // The standard durations of the HUD's animations, in seconds.
+  static constexpr float kInventorySlide = 0.35f;
+  static constexpr float kInventoryOpenY = -1200;  // the panel's y when open; 0 when closed
+  static constexpr float kInventoryDim = 0.5f;     // the inventory backdrop's alpha when open
+  static constexpr float kBannerFade = 0.5f;
+  static constexpr float kBannerHold = 2;
+  static constexpr float kSelectedHide = 0.25f;
+  static constexpr float kFlight = 0.6f;
+  static constexpr float kFlightAlpha = 0.3f;
+  static constexpr float kTransition = 0.4f;   // the curtain, each way
+  static constexpr float kNotibarSlide = 0.35f;
+  static constexpr float kTimePassedFade = 2;
+  static constexpr float kMapFade = 0.5f;
+  static constexpr float kActivationProgress = 0.9f;  // a background load is ready to switch
+  // Tween ids. The first two survive a room change.
+  static constexpr const char* kPickSequenceId = "item_sequence_pick";
+  static constexpr const char* kItemMoveId = "item_move";
+  static constexpr const char* kCurtainId = "hud_curtain";
+  static constexpr const char* kFinishMissionId = "TweenFinishMission";
+
+  // ---- life
+  // The one HUD, built from "Prefabs/HUD" when missing (named "HUD"). nullptr when no engine is
+  // bound or the prefab cannot be built (logged).
+  static HUD* Instance();
+  // The one HUD if there is one; never builds it.
+  static HUD* Existing() { return instance_; }
+  // Ends the HUD of a mission: clears the transient flags it owns, then destroys it.
+  static void Destroy();
+  static void DestroyIfExists();
+  // Only makes sure the HUD exists.
+  void Run() {}
+
+  static inline bool destroyed = false;
+  // The room change (hud_transition.cpp): FadingOut while the curtain closes and the next scene
+  // loads, FadingIn while it opens, FadingScene during the whole change.
+  static inline bool FadingIn = false;
+  static inline bool FadingOut = false;
+  static inline bool FadingScene = false;
+
+  // ---- parts (found in the prefab when the HUD is created)
+  DialogController* dialogController = nullptr;
+  GridManager* gridManager = nullptr;
+  eng::Text* mouseText = nullptr;
+  eng::Text* mouseTextTut = nullptr;
+  eng::Image* viewButton = nullptr;
+  eng::Image* useButton = nullptr;
+  eng::GameObject* inventory = nullptr;       // the backdrop; holds the sliding panel
+  eng::GameObject* inventoryPanel = nullptr;  // what slides
+  eng::GameObject* blur = nullptr;
+  eng::GameObject* briefcaseOpen = nullptr;
+  eng::GameObject* pickedItem = nullptr;  // children "Item" (image) and "Name" (text)
+  eng::GameObject* menuButton = nullptr;
+  eng::GameObject* exitMission = nullptr;
+  eng::GameObject* briefcaseIcon = nullptr;
+  eng::GameObject* pagerIcon = nullptr;
+  eng::GameObject* mapIcon = nullptr;
+  eng::GameObject* emotions = nullptr;  // "Bar1" ... "Bar6"
+  eng::GameObject* notibar = nullptr;   // child "Text"
+  eng::GameObject* timePassedPanel = nullptr;  // child "Message"
+  eng::GameObject* redPanel = nullptr;
+  eng::GameObject* continuePanel = nullptr;
+  eng::GameObject* blurScreen = nullptr;
+  eng::GameObject* tutorial = nullptr;
+  eng::GameObject* circlesTutorial = nullptr;
+  eng::GameObject* textsTutorial = nullptr;
+  eng::GameObject* loaderBanner = nullptr;  // the curtain
+
+  // Where the inventory buttons' pictures are ("view", "view_selected", "use", "use_selected").
+  std::string inventoryAtlas = "Sprites/UI/HUD";
+
+  // ---- state
+  Action selectedAction = Action::USE;
+  bool Showing = false;           // the inventory is fully open
+  bool showingInventory = false;  // opening or open
+  bool movingInventory = false;
+  bool processing = false;        // an open or close is under way
+  bool showingPickedItem = false;
+  bool fadingOutSelectedItem = false;
+  bool showingTimePassed = false;
+  bool ShowingLost = false;
+  std::deque<std::string> queuedItems;
+  eng::SequenceHandle seqPickedItems;
+  eng::SequenceHandle sequenceNotibar;
+  eng::RoutineId redPanelRoutine = 0;
+  std::string currentMission;
+  int tutorialStep = 0;
+  bool initalizingTutorial = false;
+  eng::SequenceHandle circleSequence;
+  std::shared_ptr<eng::SceneLoad> syncSceneLoad;
+
+  // ---- icons
+  void ShowIcons();
+  void HideIcons();
+  void HideAllIcons();
+  void ActivateMapIcon();
+  void DeactivateMapIcon();
+  void ShowFinishMission();
+  void HideFinishMission();
+
+  // ---- corner text and the presenter's state
+  void UpdateMouseText(std::string_view text) override;
+  void CleanCornerText() { UpdateMouseText(""); }
+  bool IsDialogShowing() const override;      // an option menu or a dialogue (not a shout)
+  bool IsDialogShouting() const;              // an option menu, a dialogue or a shout
+  bool IsDialogConverstationShowing() const;  // an option menu or a dialogue, not a shout
+  void ClickEmpty() override;                 // the presenter's tap
+  void Shout(std::string_view key) override;  // the game controller's shout
+
+  // ---- inventory (hud_inventory.cpp)
+  void ShowInventory();
+  void HideInventory(bool pSound) override;
+  void UnselectItem();
+  void ViewItem();
+  void UseItem();
+  void ClearSelectedItem();
+  // Adds an item under the inventory's rules: false (shout "briefcase.full") when full.
+  bool AddItem(std::string_view name, bool showItem = true, bool playSound = true, bool move = true,
+               bool withPref = true);
+  void RemoveItem(std::string_view name);
+  void RestoreState();
+  bool IsMovingInventory() const override { return movingInventory; }
+  bool IsInventoryShowing() const override { return showingInventory; }
+  Action GetSelectedAction() const override { return selectedAction; }
+
+  // ---- banners and the flight (hud_banner.cpp)
+  void ShowSelectedItem(std::string_view item) override;
+  void HideSelectedItem() override { HideSelectedItem(kSelectedHide); }
+  void HideSelectedItem(float speed);
+  void ClearQueuedItems() override { queuedItems.clear(); }
+  void ShowPickedItem(std::string_view item) override;
+  void ShowPickedItem(std::string_view item, std::string_view fullUrlAtlas);
+  void KillPickedItems();
+  void MoveItem(std::string_view pName, bool isItem) override { MoveItem(pName, isItem, {}, {}); }
+  void MoveItem(std::string_view pName, bool isItem, eng::Vec2 position, eng::Vec2 scale);
+
+  // ---- notification bar, time-passed and red panels, guilt bar (hud_panels.cpp)
+  void ShowNotibar(std::string_view message, float seconds);
+  void HideNotibar(float speed);
+  void ShowTimePassed(std::string_view value, std::function<void()> middleCallback,
+                      std::function<void()> finalCallback, float time);
+  void ShowRedPanel();
+  void Hide();
+  void HideRedPanel();
+  void ActivateRedPanel();
+  void UpdateGuiltUI();
+  void ClickEmotion(int val);
+
+  // ---- buttons
+  void ClickPause();
+  void ClickShowPager();
+  void ClickMap();
+
+  // Destroys every object of the active scene whose name contains "Modal" (any letter case).
+  static void DestroyAllModalsInActiveScene();
+
+  // ---- tutorial overlay (hud_tutorial.cpp; its steps belong to the overlay's own code)
+  bool IsTutorial() const override;
+  bool IsTutorialShowing() const;
+  bool IsTutorialDragActivated() const override;
+  void TurnOnTutorial();
+  void TurnOffTutorial();
+  void UpdateTutorial() override;
+
+  // ---- room change (hud_transition.cpp)
+  void LoadScene(std::string_view aLevelName, float fadeTime, SoundFx sound);
+  void FadeScene(float speed, std::string_view scene);
+  void LoadSceneAsync(std::string_view scene);
+  eng::Routine FadeCompleted(float speed);
+  void DoFadeOutScene(float speed);
+
+  // ---- inventory host extras
+  void RequestHint() override;
+  void ShowItemHint(std::string_view text) override;
+
+  // ---- what "idle" means to a play script: nothing of the HUD is moving
+  bool IsTransitionRunning() const;
+  bool IsBannerRunning() const;
+  bool IsItemFlying() const;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  static void Describe(eng::TypeBuilder<HUD>& t);
+
+ private:
+  friend struct HudTestAccess;
+  void FindParts();
+  void Initialize();
+  void HandleKeys();
+  void SetInventoryButtons(std::string_view use, std::string_view view);
+  void ShowNextQueuedItem();
+  void PlayPickedSequence(std::string_view item, std::string_view fullUrlAtlas);
+  void FadeBanner(float to, float seconds, bool withName);
+  eng::Routine RedPanelContinue();
+  eng::Routine HideRoutine();
+  eng::Routine TimePassed(std::string value, std::function<void()> middle, std::function<void()> final, float time);
+  void ClickEmotion1() { ClickEmotion(1); }
+  void ClickEmotion2() { ClickEmotion(2); }
+  void ClickEmotion3() { ClickEmotion(3); }
+  void ClickEmotion4() { ClickEmotion(4); }
+  void ClickEmotion5() { ClickEmotion(5); }
+  void ClickEmotion6() { ClickEmotion(6); }
+  void HideInventoryWithSound() { HideInventory(true); }
+  void HideNotibarNow() { HideNotibar(kNotibarSlide); }
+
+  static inline HUD* instance_ = nullptr;
+  bool initialized_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// The base of every Monster room: on the first frame the HUD icons show and the room takes the
+// HUD's inventory grid. Rooms override Start, call this first, then EnterRoom().
+#include "game/scene/base_manager.h"
+
+namespace game {
+
+class MonsterBaseManager : public BaseManager {
+ public:
+  void Start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#include "game/scene/room_links.h"
+
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/graphic.h"
+#include "engine/runtime/engine.h"
+#include "engine/tween/tween_manager.h"
+#include "game/context/game_engine.h"
+#include "game/inventory/combinations.h"
+#include "game/inventory/items_manager.h"
+#include "game/state/general.h"
+
+namespace game::RoomLinks {
+namespace {
+
+template <class F, class... Args>
+void Call(const F& hook, Args&&... args) {
+  if (hook) hook(std::forward<Args>(args)...);
+}
+
+eng::World* BoundWorld() { return HasGameEngine() ? &GameEngine().world() : nullptr; }
+
+void SetAlpha(eng::GameObject& object, float alpha) {
+  for (auto* g : object.GetComponents<eng::Graphic>()) g->color.a = alpha;
+}
+
+float AlphaOf(const eng::GameObject& object) {
+  if (auto* g = object.GetComponent<eng::Graphic>()) return g->color.a;
+  return 1;
+}
+
+}  // namespace
+
+RoomLinkHooks& hooks() {
+  static RoomLinkHooks installed;
+  return installed;
+}
+
+void Reset() { hooks() = RoomLinkHooks{}; }
+
+void ShowIcons() { Call(hooks().showIcons); }
+void UpdateMouseText(std::string_view text) { Call(hooks().updateMouseText, text); }
+void ClearSelectedItem() { Call(hooks().clearSelectedItem); }
+void ShowFinishMission() { Call(hooks().showFinishMission); }
+void KillPickedItems() { Call(hooks().killPickedItems); }
+bool AddItem(std::string_view item, bool showItem, bool playSound, bool move, bool withPref) {
+  return hooks().addItem ? hooks().addItem(item, showItem, playSound, move, withPref) : false;
+}
+void RemoveItem(std::string_view item) { Call(hooks().removeItem, item); }
+void HideInventory(bool sound) { Call(hooks().hideInventory, sound); }
+void HideSelectedItem() { Call(hooks().hideSelectedItem); }
+GridManager* Grid() { return hooks().grid ? hooks().grid() : nullptr; }
+void ClearGridSelection(GridManager& grid) { Call(hooks().clearGridSelection, grid); }
+
+void HideLoading() { Call(hooks().hideLoading); }
+void RunGameController() { Call(hooks().runGameController); }
+void GameShout(std::string_view key) { Call(hooks().gameShout, key); }
+void ClearEnteredKey() { Call(hooks().clearEnteredKey); }
+
+void PresenterShout(std::string_view key, eng::Color color, bool close, float pTime) {
+  Call(hooks().presenterShout, key, color, close, pTime);
+}
+void ShowDialog(std::string_view key) { Call(hooks().showDialog, key); }
+void ShowOptions(std::string_view key) { Call(hooks().showOptions, key); }
+
+void LoadScene(std::string_view scene, float fadeOutTime, SoundFx sound) {
+  if (hooks().loadScene) {
+    hooks().loadScene(scene, fadeOutTime, sound);
+    return;
+  }
+  // Without the HUD's curtain the room still changes, at once.
+  if (eng::World* world = BoundWorld()) world->LoadScene(scene);
+}
+
+bool ContainsItem(std::string_view item) { return ItemsManager::ContainsItem(item); }
+bool CombinationExists(std::string_view combination) { return Combinations::Exists(combination); }
+bool CombinationEquals(std::string_view comb, std::string_view one, std::string_view two) {
+  return Combinations::Equals(comb, one, two);
+}
+
+std::string ItemIdOf(const GridItem& item) { return hooks().itemIdOf ? hooks().itemIdOf(item) : std::string(); }
+std::string ObjectNameOf(const Interactable& object) {
+  return hooks().objectNameOf ? hooks().objectNameOf(object) : std::string();
+}
+bool GenericModalShowing() { return hooks().genericModalShowing ? hooks().genericModalShowing() : false; }
+float ScreenDensity() { return hooks().screenDensity ? hooks().screenDensity() : 0.f; }
+
+void InitSpotlights() {
+  eng::World* world = BoundWorld();
+  if (!world) return;
+  for (eng::GameObject* marker : world->FindWithTag("Spotlight")) SetAlpha(*marker, 0);
+}
+
+void TurnOffArrows() {
+  eng::World* world = BoundWorld();
+  if (!world) return;
+  for (eng::GameObject* arrow : world->FindWithTag("Arrow")) arrow->SetActive(false);
+}
+
+namespace {
+void SetBackActive(bool active) {
+  eng::World* world = BoundWorld();
+  if (!world) return;
+  if (eng::GameObject* button = world->Find("BackButton")) {
+    if (eng::GameObject* back = button->Child("Back")) back->SetActive(active);
+  }
+}
+}  // namespace
+
+void HideBackButton() { SetBackActive(false); }
+void ShowBackButton() { SetBackActive(true); }
+
+void InitSpriteFadedOut(std::string_view name) {
+  eng::World* world = BoundWorld();
+  if (!world) return;
+  if (eng::GameObject* object = world->Find(name)) {
+    SetAlpha(*object, 0);
+    object->SetActive(false);
+  }
+}
+
+void FadeInSprite(std::string_view name, std::string_view father, std::function<void()> done) {
+  eng::World* world = BoundWorld();
+  eng::GameObject* container = world ? world->Find(father) : nullptr;
+  eng::GameObject* object = container ? container->Find(name) : nullptr;
+  if (!object) {
+    if (done) done();
+    return;
+  }
+  object->SetActive(true);
+  eng::GameObject* target = object;
+  auto& tweens = GameEngine().tweens();
+  auto fade = tweens.Float(target, AlphaOf(*target), 1.f, General::FadeSpeed, [target](float a) { SetAlpha(*target, a); });
+  if (done) fade.OnComplete(std::move(done));
+}
+
+}  // namespace game::RoomLinks
