@@ -96,6 +96,6 @@ function(casework_tests name)
                                              CASEWORK_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
                                              CASEWORK_TEST_DIR="${PROJECT_SOURCE_DIR}/tests")
   casework_flags(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -22,11 +22,14 @@ namespace eng {
 
 class Routine;
 
+// Constructors rather than aggregates: clang 14 has no parenthesised aggregate init.
 struct WaitSeconds {
+  explicit WaitSeconds(float s, bool onUnscaledClock = false) : seconds(s), unscaled(onUnscaledClock) {}
   float seconds;
-  bool unscaled = false;  // wait on the unscaled clock (runs while paused)
+  bool unscaled;  // wait on the unscaled clock (runs while paused)
 };
 struct WaitFrames {
+  explicit WaitFrames(int n) : frames(n) {}
   int frames;
 };
 // Hazard: g++ 12 destroys some temporaries of a co_await expression twice. A condition that
