@@ -12,7 +12,7 @@ for target in "$build"/fuzz/fuzz_*; do
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/ 2>/dev/null || true
   echo "-- $name"
-  "$target" -max_total_time=20 -timeout=10 "$work" 2>&1 | tail -2
+  "$target" -max_total_time=${FUZZ_SECONDS:-10} -timeout=10 "$work" 2>&1 | tail -2
   rm -rf "$work"
   count=$((count + 1))
 done

@@ -12,6 +12,9 @@
 //   };
 //   CASEWORK_COMPONENT(Door);   // in door.cpp
 #include <functional>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,7 +55,19 @@ class TypeBuilder {
   TypeBuilder& Field(std::string name, V T::*member) {
     info_.fields.push_back(FieldInfo{
         std::move(name),
-        [member](Component& c, const nlohmann::json& j) { j.get_to(static_cast<T&>(c).*member); },
+        [member](Component& c, const nlohmann::json& j) {
+          if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
+            // A float converted to an integer out of its range is undefined: refuse it instead.
+            if (j.is_number_float()) {
+              const double d = j.get<double>();
+              if (!(d >= static_cast<double>(std::numeric_limits<V>::min()) &&
+                    d <= static_cast<double>(std::numeric_limits<V>::max()))) {
+                throw std::out_of_range("number out of range");
+              }
+            }
+          }
+          j.get_to(static_cast<T&>(c).*member);
+        },
         [member](const Component& c) { return nlohmann::json(static_cast<const T&>(c).*member); }});
     return *this;
   }

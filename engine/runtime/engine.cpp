@@ -194,6 +194,15 @@ bool Engine::Screenshot(const std::filesystem::path& file) {
   return ok;
 }
 
+float Engine::screenDensity() const {
+  constexpr float kUnknown = 96;
+  if (!window_) return kUnknown;
+  float ddpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0) return kUnknown;
+  return ddpi;
+}
+
 void Engine::SetFullScreen(bool on) {
   if (!window_) return;
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {

@@ -72,6 +72,8 @@ class Engine {
 
   // Draws the current frame now and writes it as PNG. False, logged, on failure.
   bool Screenshot(const std::filesystem::path& file);
+  // Dots per inch of the display the window is on; 96 when unknown (headless, no window).
+  float screenDensity() const;
   void SetFullScreen(bool on);
   bool fullScreen() const;
   SDL_Window* window() { return window_; }

@@ -9,7 +9,8 @@
 // form; both are reduced to the clip name before comparing.
 //
 // Volumes: effects "VolumeSfx", music "VolumeMusic", voices "VolumeVoices" (global floats,
-// default 1), read each time a sound starts and multiplied by the requested volume.
+// default 1), read each time a sound starts and multiplied by the requested volume. Give a
+// requested volume as a float (0.5f): an int or a double would also fit the loop flag.
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -52,7 +53,9 @@ class SoundsManager : public eng::Component {
 
   // ---- Effects: volume = "VolumeSfx" x volume.
   void PlaySound(std::span<const SoundFx> sounds);  // one at random, once
-  void PlaySound(std::initializer_list<SoundFx> sounds) { PlaySound(std::span<const SoundFx>(sounds.begin(), sounds.size())); }
+  void PlaySound(std::initializer_list<SoundFx> sounds) {
+    PlaySound(std::span<const SoundFx>(sounds.begin(), sounds.size()));
+  }
   void PlaySound(SoundFx sound, bool loop = false);  // None plays nothing, silently
   void PlaySound(MusicFx sound, bool loop = false);  // a music clip at the effects volume
   // The common path; logs "Clip for play sound not found. Name: <name>" for an unknown name.
@@ -73,7 +76,9 @@ class SoundsManager : public eng::Component {
   void PlayMusic(const AudioClipPtr& clip);               // once, volume 1
   void PlayMusic(std::span<const AudioClipPtr> clips);    // one at random, once
   void PlayMusic(std::span<const MusicFx> music);         // one at random, once
-  void PlayMusic(std::initializer_list<MusicFx> music) { PlayMusic(std::span<const MusicFx>(music.begin(), music.size())); }
+  void PlayMusic(std::initializer_list<MusicFx> music) {
+    PlayMusic(std::span<const MusicFx>(music.begin(), music.size()));
+  }
   // Starts at a uniformly random position inside the clip.
   void PlayMusicInRandomClip(MusicFx music, float volume, bool loop);
   // Unpauses the existing source of that clip, else plays it looping at volume 1.

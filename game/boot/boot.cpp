@@ -3,9 +3,16 @@
 #include "engine/core/log.h"
 #include "engine/playscript/play_script.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/font_cache.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/context/game_engine.h"
+#include "game/hud/hud_links.h"
+#include "game/scene/base_manager_hooks.h"
+#include "game/scene/room_links.h"
+#include "game/dialogue/dialogue_script_verbs.h"
+#include "game/inventory/inventory_script_verbs.h"
 #include "game/localization/localization_manager.h"
 #include "game/state/general.h"
 #include "game/state/tools_state.h"
@@ -34,6 +41,12 @@ void Boot(eng::Engine& engine, const BootOptions& options) {
     return Tools::GetPrefGlobalString("CurrentLanguage");
   };
   LocalizationManager::Configure(settings);
+  LocalizationManager::GetInstance();
+  // Han characters take the Korean, Chinese or Japanese forms of the language being played.
+  if (eng::Renderer* r = engine.renderer()) r->fonts().SetLanguage(LocalizationManager::currentLang());
+  InstallHudLinks();
+  InstallBaseManagerHooks();
+  RoomLinks::hooks().screenDensity = [&engine] { return engine.screenDensity(); };
   const std::string scene = FirstScene(engine, options);
   if (!engine.world().LoadScene(scene)) eng::log::Error("Cannot start at scene ", scene);
 }
@@ -49,6 +62,13 @@ void Restart(eng::Engine& engine, const BootOptions& options) {
   Boot(engine, options);
 }
 
-void AddPlayScriptVerbs(eng::PlayScript& /*script*/) {}
+void AddPlayScriptVerbs(eng::PlayScript& script) {
+  // Later registrations replace earlier ones of the same name ("idle" grows with the HUD).
+  // "@Method" in a script finds the object whose tap runs Method through these fields.
+  script.AddBindingField("Interactable", "callback");
+  script.AddBindingField("PadButtonClickEffect", "callback");
+  AddDialogueVerbs(script);
+  AddInventoryVerbs(script);
+}
 
 }  // namespace game

@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/audio/sounds_manager.h"
 #include "game/context/game_engine.h"
+#include "engine/core/math.h"  // the presenter header uses eng::Color
+#include "game/dialogue/dialog_controller.h"
 #include "game/hud/game_controller.h"
 #include "game/hud/hud_seams.h"
 #include "game/hud/named_objects.h"
@@ -24,6 +26,7 @@
 #include "game/state/prefs_keys.h"
 #include "game/state/scenes.h"
 #include "game/state/tools_state.h"
+#include "game/scene/tools_visual.h"
 
 namespace game {
 
@@ -56,25 +59,28 @@ void HUD::Describe(eng::TypeBuilder<HUD>& t) {
 // ---------------------------------------------------------------- life
 
 HUD* HUD::Instance() {
-  if (instance_ || !HasGameEngine()) return instance_;
-  eng::World& world = GameEngine().world();
-  eng::GameObject* object = world.InstantiatePrefab(kPrefab);
-  if (!object) return nullptr;  // logged by the loader
-  object->name = kName;
-  destroyed = false;
-  if (!instance_) {
-    eng::log::Error(kPrefab, " has no HUD component");
-    world.Destroy(object);
-    return nullptr;
+  if (!instance_ && HasGameEngine() && !building_) {
+    eng::World& world = GameEngine().world();
+    building_ = true;
+    eng::GameObject* object = world.InstantiatePrefab(kPrefab);
+    building_ = false;
+    if (!object) return nullptr;  // logged by the loader
+    object->name = kName;
+    destroyed = false;
+    if (!instance_) {
+      eng::log::Error(kPrefab, " has no HUD component");
+      world.Destroy(object);
+      return nullptr;
+    }
   }
-  // The whole prefab is awake now: the grid and the presenter can be used.
-  instance_->Initialize();
+  // Once the whole prefab is awake the grid and the presenter can be used.
+  if (instance_ && !instance_->initialized_ && !building_) instance_->Initialize();
   return instance_;
 }
 
 void HUD::Destroy() {
   destroyed = true;
-  HudSeams::SetSpotlightsShowing(false);
+  Tools::showingSpotlights = false;
   General::ActionsInactive = false;
   General::ReturningItem = false;
   if (HasGameEngine()) GameEngine().input().SetMultiTouchEnabled(true);
@@ -96,6 +102,7 @@ void HUD::Awake() {
   world().DontDestroyOnLoad(&gameObject());
   FindParts();
   SetInventoryHost(this);
+  SetDialogHost(this);
 }
 
 void HUD::Start() {
@@ -110,6 +117,7 @@ void HUD::OnDestroy() {
   if (instance_ != this) return;
   instance_ = nullptr;
   SetInventoryHost(nullptr);
+  SetDialogHost(nullptr);
   // The room change dies with its curtain: nothing may stay refused.
   FadingIn = FadingOut = FadingScene = false;
   if (syncSceneLoad) syncSceneLoad->allowSceneActivation = true;
@@ -167,7 +175,7 @@ void HUD::Initialize() {
   ui::SetActive(emotions, false);
   ui::SetActive(mapIcon, false);
   engine().input().SetMultiTouchEnabled(true);
-  HudSeams::SetSpotlightsShowing(false);
+  Tools::showingSpotlights = false;
   selectedAction = Action::USE;
   General::ActionsInactive = false;
   currentMission = Tools::GetCurrentMission();

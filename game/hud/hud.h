@@ -19,11 +19,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_handle.h"
 #include "game/audio/sound_ids.h"
+#include "game/dialogue/dialog_host.h"
 #include "game/inventory/inventory_host.h"
 
 namespace eng {
@@ -37,7 +39,7 @@ namespace game {
 class DialogController;
 class GridManager;
 
-class HUD : public eng::Component, public InventoryHost {
+class HUD : public eng::Component, public InventoryHost, public DialogHost {
  public:
   static constexpr const char* kPrefab = "Prefabs/HUD";
   static constexpr const char* kName = "HUD";
@@ -142,12 +144,15 @@ class HUD : public eng::Component, public InventoryHost {
 
   // ---- corner text and the presenter's state
   void UpdateMouseText(std::string_view text) override;
-  void CleanCornerText() { UpdateMouseText(""); }
-  bool IsDialogShowing() const override;      // an option menu or a dialogue (not a shout)
-  bool IsDialogShouting() const;              // an option menu, a dialogue or a shout
+  void CleanCornerText() override { UpdateMouseText(""); }
+  // The presenter (hud_presenter.cpp).
+  bool IsDialogShowing() const override;      // an option menu, a dialogue line or a shout
+  bool IsDialogShouting() const;              // the same, a shout between lines included
   bool IsDialogConverstationShowing() const;  // an option menu or a dialogue, not a shout
   void ClickEmpty() override;                 // the presenter's tap
   void Shout(std::string_view key) override;  // the game controller's shout
+  void Shout(std::string_view key, const std::vector<std::string>& pars);
+  void KillDialog();                          // ends whatever the presenter shows, at once
 
   // ---- inventory (hud_inventory.cpp)
   void ShowInventory();
@@ -163,6 +168,7 @@ class HUD : public eng::Component, public InventoryHost {
   void RestoreState();
   bool IsMovingInventory() const override { return movingInventory; }
   bool IsInventoryShowing() const override { return showingInventory; }
+  bool IsShowingTimePassed() const override { return showingTimePassed; }
   Action GetSelectedAction() const override { return selectedAction; }
 
   // ---- banners and the flight (hud_banner.cpp)
@@ -211,9 +217,13 @@ class HUD : public eng::Component, public InventoryHost {
   eng::Routine FadeCompleted(float speed);
   void DoFadeOutScene(float speed);
 
-  // ---- inventory host extras
+  // ---- what the inventory and the presenter ask of the HUD
   void RequestHint() override;
   void ShowItemHint(std::string_view text) override;
+  void HideBackButton() override;
+  void ShowBackButton() override;
+  void SetCursorDefault() override;
+  void SetCursorOver() override;
 
   // ---- what "idle" means to a play script: nothing of the HUD is moving
   bool IsTransitionRunning() const;
@@ -235,7 +245,8 @@ class HUD : public eng::Component, public InventoryHost {
   void SetInventoryButtons(std::string_view use, std::string_view view);
   void ShowNextQueuedItem();
   void PlayPickedSequence(std::string_view item, std::string_view fullUrlAtlas);
-  void FadeBanner(float to, float seconds, bool withName);
+  // Fades the banner, its picture and (withName) its name; the handle is the banner's own fade.
+  eng::TweenHandle FadeBanner(float to, float seconds, bool withName);
   eng::Routine RedPanelContinue();
   eng::Routine HideRoutine();
   eng::Routine TimePassed(std::string value, std::function<void()> middle, std::function<void()> final, float time);
@@ -249,6 +260,7 @@ class HUD : public eng::Component, public InventoryHost {
   void HideNotibarNow() { HideNotibar(kNotibarSlide); }
 
   static inline HUD* instance_ = nullptr;
+  static inline bool building_ = false;  // Instance is building the prefab
   bool initialized_ = false;
 };
 

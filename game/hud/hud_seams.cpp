@@ -9,20 +9,6 @@ HudSeamHooks& hooks() {
 
 void Reset() { hooks() = HudSeamHooks{}; }
 
-bool SpotlightsShowing() { return hooks().spotlightsShowing ? hooks().spotlightsShowing() : false; }
-void SetSpotlightsShowing(bool showing) {
-  if (hooks().setSpotlightsShowing) hooks().setSpotlightsShowing(showing);
-}
-void ShowSpotlights() {
-  if (hooks().showSpotlights) hooks().showSpotlights();
-}
-void ForceHideSpotlights() {
-  if (hooks().forceHideSpotlights) hooks().forceHideSpotlights();
-}
-bool InteractableMultitouch() { return hooks().interactableMultitouch ? hooks().interactableMultitouch() : false; }
-void ClearInteractableClick() {
-  if (hooks().clearInteractableClick) hooks().clearInteractableClick();
-}
 void RequestHint(bool clicked) {
   if (hooks().requestHint) hooks().requestHint(clicked);
 }
@@ -36,9 +22,6 @@ bool ShowPauseModal(eng::GameObject& panel, std::function<void()> closeCallback)
   if (!hooks().showPauseModal) return false;
   hooks().showPauseModal(panel, std::move(closeCallback));
   return true;
-}
-void SetDefaultCursor() {
-  if (hooks().setDefaultCursor) hooks().setDefaultCursor();
 }
 
 }  // namespace game::HudSeams

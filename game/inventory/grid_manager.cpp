@@ -39,6 +39,9 @@ void GridManager::OnDestroy() {
 void GridManager::Prepare() {
   if (prepared_) return;
   prepared_ = true;
+  // A grid used before its first activation (an inventory panel that starts hidden) is the
+  // grid in play all the same.
+  if (!active) active = this;
   int next = 0;
   for (const auto& child : gameObject().children()) {
     GridItem* slot = child->GetComponent<GridItem>();
@@ -221,7 +224,7 @@ eng::Routine GridManager::DelayedShoutRoutine() {
 }
 
 void GridManager::Merge(std::string_view a, std::string_view b, std::string_view c, SoundFx sound) {
-  GetInventoryHost().PlaySound(sound);
+  if (sound != SoundFx::None) GetInventoryHost().PlaySound(sound);
   RemoveItem(a);
   RemoveItem(b);
   AddInventoryItem(c, false, false, false);

@@ -63,7 +63,8 @@ void BaseManager::UpdateThreshold() {
   eng::Engine* e = world().engine();
   if (!e) return;
   // From the configured threshold, not the current one: every room start would grow it again.
-  e->events().SetDragThreshold(ScaledDragThreshold(eng::EventSystem::kDefaultDragThreshold, RoomLinks::ScreenDensity()));
+  const int threshold = ScaledDragThreshold(eng::EventSystem::kDefaultDragThreshold, RoomLinks::ScreenDensity());
+  e->events().SetDragThreshold(threshold);
 }
 
 eng::Routine BaseManager::UpdateThresholdLater() {
@@ -130,7 +131,9 @@ void BaseManager::ShowElementIf(std::string_view flag, std::string_view element)
 void BaseManager::HideElementIf(std::string_view flag, std::string_view element) const {
   ShowElement(element, !Flag(flag));
 }
-void BaseManager::FadeInElement(std::string_view name) const { RoomLinks::FadeInSprite(name, "SceneElements", nullptr); }
+void BaseManager::FadeInElement(std::string_view name) const {
+  RoomLinks::FadeInSprite(name, "SceneElements", nullptr);
+}
 
 void BaseManager::PlaySound(SoundFx sound) const {
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sound);

@@ -35,6 +35,11 @@
 //       CombinationFailed();
 //     }
 //   }
+//   // Handlers the scene data binds ("DogKitchenManager.PickupRollingPin") are registered:
+//   static void Describe(eng::TypeBuilder<DogKitchenManager>& t) {
+//     t.Method("PickupRollingPin", &DogKitchenManager::PickupRollingPin);
+//   }
+//   CASEWORK_COMPONENT(DogKitchenManager);  // in its .cpp
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -45,9 +50,8 @@
 #include "game/audio/sound_ids.h"
 
 namespace eng {
-class GameObject;
 class SkeletonAnimation;
-}  // namespace eng
+}
 
 namespace game {
 
@@ -88,6 +92,8 @@ class BaseManager : public eng::Component {
   // ---- shouts and talk
   // A shout in the rooms' colour through the dialogue presenter.
   void Shout(std::string_view key);
+  // The game controller's shout, what most of a room's comments use.
+  static void GameShout(std::string_view key);
   // The first talk with pName shows pDialog (and remembers it); later ones the menu pOptions.
   void TriggerCharacterConversation(std::string_view pName, std::string_view pDialog, std::string_view pOptions);
 

@@ -31,6 +31,7 @@ void PlayIdle(eng::SkeletonAnimation* skeleton, int idls, int indexForced, float
 }  // namespace
 
 void BaseManager::Shout(std::string_view key) { RoomLinks::RoomShout(key); }
+void BaseManager::GameShout(std::string_view key) { RoomLinks::GameShout(key); }
 
 void BaseManager::TriggerCharacterConversation(std::string_view pName, std::string_view pDialog,
                                                std::string_view pOptions) {

@@ -1,15 +1,15 @@
 #include "game/scene/room_links.h"
 
+#include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/render/graphic.h"
 #include "engine/runtime/engine.h"
-#include "engine/tween/tween_manager.h"
 #include "game/context/game_engine.h"
 #include "game/inventory/combinations.h"
+#include "game/inventory/grid_item.h"
 #include "game/inventory/items_manager.h"
-#include "game/state/general.h"
+#include "game/scene/interactable.h"
+#include "game/scene/tools_visual.h"
 
 namespace game::RoomLinks {
 namespace {
@@ -20,15 +20,6 @@ void Call(const F& hook, Args&&... args) {
 }
 
 eng::World* BoundWorld() { return HasGameEngine() ? &GameEngine().world() : nullptr; }
-
-void SetAlpha(eng::GameObject& object, float alpha) {
-  for (auto* g : object.GetComponents<eng::Graphic>()) g->color.a = alpha;
-}
-
-float AlphaOf(const eng::GameObject& object) {
-  if (auto* g = object.GetComponent<eng::Graphic>()) return g->color.a;
-  return 1;
-}
 
 }  // namespace
 
@@ -79,60 +70,18 @@ bool CombinationEquals(std::string_view comb, std::string_view one, std::string_
   return Combinations::Equals(comb, one, two);
 }
 
-std::string ItemIdOf(const GridItem& item) { return hooks().itemIdOf ? hooks().itemIdOf(item) : std::string(); }
-std::string ObjectNameOf(const Interactable& object) {
-  return hooks().objectNameOf ? hooks().objectNameOf(object) : std::string();
-}
+std::string ItemIdOf(const GridItem& item) { return item.itemName; }
+std::string ObjectNameOf(const Interactable& object) { return object.objectName(); }
 bool GenericModalShowing() { return hooks().genericModalShowing ? hooks().genericModalShowing() : false; }
 float ScreenDensity() { return hooks().screenDensity ? hooks().screenDensity() : 0.f; }
 
-void InitSpotlights() {
-  eng::World* world = BoundWorld();
-  if (!world) return;
-  for (eng::GameObject* marker : world->FindWithTag("Spotlight")) SetAlpha(*marker, 0);
-}
-
-void TurnOffArrows() {
-  eng::World* world = BoundWorld();
-  if (!world) return;
-  for (eng::GameObject* arrow : world->FindWithTag("Arrow")) arrow->SetActive(false);
-}
-
-namespace {
-void SetBackActive(bool active) {
-  eng::World* world = BoundWorld();
-  if (!world) return;
-  if (eng::GameObject* button = world->Find("BackButton")) {
-    if (eng::GameObject* back = button->Child("Back")) back->SetActive(active);
-  }
-}
-}  // namespace
-
-void HideBackButton() { SetBackActive(false); }
-void ShowBackButton() { SetBackActive(true); }
-
-void InitSpriteFadedOut(std::string_view name) {
-  eng::World* world = BoundWorld();
-  if (!world) return;
-  if (eng::GameObject* object = world->Find(name)) {
-    SetAlpha(*object, 0);
-    object->SetActive(false);
-  }
-}
-
+void InitSpotlights() { Tools::InitSpotlights(); }
+void TurnOffArrows() { Tools::TurnOffArrows(); }
+void HideBackButton() { Tools::HideBackButton(); }
+void ShowBackButton() { Tools::ShowBackButton(); }
+void InitSpriteFadedOut(std::string_view name) { Tools::InitSpriteFadedOut(name); }
 void FadeInSprite(std::string_view name, std::string_view father, std::function<void()> done) {
-  eng::World* world = BoundWorld();
-  eng::GameObject* container = world ? world->Find(father) : nullptr;
-  eng::GameObject* object = container ? container->Find(name) : nullptr;
-  if (!object) {
-    if (done) done();
-    return;
-  }
-  object->SetActive(true);
-  eng::GameObject* target = object;
-  auto& tweens = GameEngine().tweens();
-  auto fade = tweens.Float(target, AlphaOf(*target), 1.f, General::FadeSpeed, [target](float a) { SetAlpha(*target, a); });
-  if (done) fade.OnComplete(std::move(done));
+  Tools::FadeInSprite(name, father, std::move(done));
 }
 
 }  // namespace game::RoomLinks

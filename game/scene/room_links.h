@@ -4,9 +4,13 @@
 // transition, the inventory list and the combination table. The base calls only these, so the
 // rest of it reads like the room's rules.
 //
-// The inventory list and the combination table are called directly. The rest goes to the hook
-// its owner installs (RoomLinks::hooks()); a missing hook does nothing and answers "no". The
-// visual helpers are built in: they switch and fade objects by name.
+// Called directly: the inventory list, the combination table, the visual half of Tools, and the
+// names of the two sides of a combination (a slot's itemName, the interactable's object name).
+// Everything else goes to the hook its owner installs
+// (RoomLinks::hooks(); the HUD installs the HUD's, the controllers' and the presenter's, see
+// game/hud/hud_links.h); a missing hook does nothing and answers "no", so the base runs in tests
+// with recording hooks. Not installed by anyone yet: genericModalShowing (GenericModal.Showing)
+// and screenDensity (the engine has no screen density yet).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,9 +49,6 @@ struct RoomLinkHooks {
   std::function<void(std::string_view key)> showOptions;
   // Scene transition (Tools.LoadScene)
   std::function<void(std::string_view scene, float fadeOutTime, SoundFx sound)> loadScene;
-  // The two sides of an item used on a scene object
-  std::function<std::string(const GridItem&)> itemIdOf;
-  std::function<std::string(const Interactable&)> objectNameOf;
   // Generic panels
   std::function<bool()> genericModalShowing;
   // Screen density in dots per inch; 0 when unknown
@@ -97,19 +98,15 @@ std::string ObjectNameOf(const Interactable& object);
 bool GenericModalShowing();
 float ScreenDensity();
 
-// Visual helpers, by name (built in: they need only the world).
-// Every hotspot marker (tag "Spotlight") fully transparent.
+// The visual helpers of Tools the base uses (game/scene/tools_visual.h).
 void InitSpotlights();
-// Every object tagged "Arrow" switched off.
 void TurnOffArrows();
-// The child "Back" of "BackButton", when there is one.
 void HideBackButton();
 void ShowBackButton();
-// The active object `name`: alpha 0 at once, then switched off.
 void InitSpriteFadedOut(std::string_view name);
-// Activates father/name and fades it in over 0.5 s from its current alpha; `done` at the end
-// (at once when there is no such object, so a flag it clears is never left set; a fade killed
-// with its room never calls it: the room's clean-up covers that).
+// father/name on, in from its current alpha over 0.5 s, then `done` (at once, logged, when there
+// is no such object, so a flag it clears is never left set; a fade killed with its room never
+// calls it: the room's clean-up covers that).
 void FadeInSprite(std::string_view name, std::string_view father, std::function<void()> done);
 
 }  // namespace RoomLinks

@@ -140,3 +140,18 @@ TEST(Objects, SiblingOrderCanChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Objects, IntegerFieldsRefuseFloatsOutOfRange) {
+  eng::log::Capture logs;
+  World w;
+  w.LoadSceneFromData("Test", json::parse(R"({"objects": [
+      {"name": "Big", "components": [{"type": "Recorder", "count": 1e300}]},
+      {"name": "Fine", "components": [{"type": "Recorder", "count": 12.0}]}]})"));
+  EXPECT_EQ(w.Find("Big")->GetComponent<coretest::Recorder>()->count, 0);
+  EXPECT_TRUE(logs.Contains("count"));
+  EXPECT_EQ(w.Find("Fine")->GetComponent<coretest::Recorder>()->count, 12);
+}
+
+}  // namespace

@@ -3,9 +3,13 @@
 
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/audio/sounds_manager.h"
 #include "game/context/game_engine.h"
+#include "game/inventory/grid_item.h"
+#include "game/inventory/grid_manager.h"
+#include "game/scene/interactable.h"
 #include "game/scene/room_links.h"
 #include "game/state/general.h"
 #include "game/state/tools_state.h"
@@ -56,6 +60,7 @@ void BaseFixture::SetUp() {
   c.dataRoot = fs::path(CASEWORK_TEST_DIR) / "fixtures" / "room" / "panels";
   c.saveDir = dir_;
   c.headless = true;
+  eng::log::SetQuiet(true);  // a fixture without sound clips would report each one
   engine_ = std::make_unique<eng::Engine>(c);
   game::SoundsManager::SetApplicationQuitting(false);
   game::BindGameEngine(engine_.get());
@@ -87,7 +92,7 @@ void BaseFixture::SetUp() {
   };
   h.hideInventory = [record](bool sound) { record(sound ? "HideInventory(sound)" : "HideInventory"); };
   h.hideSelectedItem = [record] { record("HideSelectedItem"); };
-  h.grid = [this] { return reinterpret_cast<game::GridManager*>(&grid_); };
+  h.grid = [this] { return grid(); };
   h.clearGridSelection = [record](game::GridManager&) { record("ClearGridSelection"); };
   h.hideLoading = [record] { record("HideLoading"); };
   h.runGameController = [record] { record("RunGameController"); };
@@ -101,10 +106,9 @@ void BaseFixture::SetUp() {
   h.showDialog = [record](std::string_view key) { record("ShowDialog(" + Text(key) + ")"); };
   h.showOptions = [record](std::string_view key) { record("ShowOptions(" + Text(key) + ")"); };
   h.loadScene = [record](std::string_view scene, float fade, game::SoundFx sound) {
-    record("LoadScene(" + Text(scene) + "," + std::to_string(fade).substr(0, 3) + "," + Text(game::NameOf(sound)) + ")");
+    const std::string seconds = std::to_string(fade).substr(0, 3);
+    record("LoadScene(" + Text(scene) + "," + seconds + "," + Text(game::NameOf(sound)) + ")");
   };
-  h.itemIdOf = [](const game::GridItem& item) { return reinterpret_cast<const Named&>(item).name; };
-  h.objectNameOf = [](const game::Interactable& object) { return reinterpret_cast<const Named&>(object).name; };
   h.screenDensity = [this] { return density_; };
 }
 
@@ -119,6 +123,7 @@ void BaseFixture::TearDown() {
 }
 
 void BaseFixture::LoadRoom(const std::string& scene, nlohmann::json objects, bool withRoom) {
+  objects.push_back({{"name", "Grid"}, {"components", {{{"type", "GridManager"}}}}});
   if (withRoom) objects.push_back({{"name", "ProbeRoom"}, {"components", {{{"type", "ProbeRoom"}}}}});
   world().LoadSceneFromData(scene, {{"objects", objects}});
 }
@@ -126,6 +131,19 @@ void BaseFixture::LoadRoom(const std::string& scene, nlohmann::json objects, boo
 ProbeRoom* BaseFixture::room() const {
   eng::GameObject* o = engine_->world().Find("ProbeRoom");
   return o ? o->GetComponent<ProbeRoom>() : nullptr;
+}
+
+game::GridManager* BaseFixture::grid() const { return engine_->world().FindComponent<game::GridManager>(); }
+
+game::GridItem* BaseFixture::Slot(const std::string& item) {
+  auto& slot = world().CreateObject("Slot" + item).AddComponent<game::GridItem>();
+  slot.itemName = item;
+  slot.empty = false;
+  return &slot;
+}
+
+game::Interactable* BaseFixture::Thing(const std::string& name) {
+  return &world().CreateObject(name).AddComponent<game::Interactable>();
 }
 
 void BaseFixture::Frames(int n) {

@@ -1,7 +1,7 @@
 #pragma once
 // A headless engine for the scene script base: a fresh save store bound to Tools, every link of
-// the base to the HUD, the controllers and the presenter recorded as a line in calls(), and
-// stand-ins for an inventory slot and a tapped scene object.
+// the base to the HUD, the controllers and the presenter recorded as a line in calls(), a grid
+// in every room, and loose inventory slots and tappable objects made on demand.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,14 +17,6 @@
 #include "game/scene/base_manager.h"
 
 namespace basetest {
-
-// What an inventory slot or a scene object is to the base: a name. The base only passes them
-// on, so a named token stands for either.
-struct Named {
-  std::string name;
-  game::GridItem* AsItem() { return reinterpret_cast<game::GridItem*>(this); }
-  game::Interactable* AsObject() { return reinterpret_cast<game::Interactable*>(this); }
-};
 
 // A panel that records each operation called on it as "<object>.<operation>".
 class FakePanel : public eng::Component {
@@ -59,10 +51,14 @@ class BaseFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Builds a scene of this name from `objects` (a JSON list); the probe room on "ProbeRoom"
-  // is added unless withRoom is false.
+  // Builds a scene of this name from `objects` (a JSON list) and an inventory grid; the probe
+  // room on "ProbeRoom" is added unless withRoom is false.
   void LoadRoom(const std::string& scene, nlohmann::json objects = nlohmann::json::array(), bool withRoom = true);
   ProbeRoom* room() const;
+  game::GridManager* grid() const;
+  // An inventory slot holding `item`, and a tappable scene object named `name`.
+  game::GridItem* Slot(const std::string& item);
+  game::Interactable* Thing(const std::string& name);
   void Frames(int n);
   void Seconds(float s) { Frames(static_cast<int>(s * 30.f + 0.5f)); }
   void Play(const char* mission);
@@ -75,7 +71,6 @@ class BaseFixture : public ::testing::Test {
   std::filesystem::path dir_;
   std::unique_ptr<eng::Engine> engine_;
   std::vector<std::string> calls_;
-  Named grid_{"Grid"};
   float density_ = 0;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+// How long a dialogue line or a shout stays on screen.
+#include <optional>
+
+#include "game/dialogue/dialogue_records.h"
+
+namespace game {
+
+// Nothing shows shorter than this, unless the data forces a time.
+inline constexpr float kMinTextSeconds = 1.5f;
+
+// Seconds for `line`: the playing voice clip's length (at least 1.5); else, with "@forceTime",
+// the whole number of "@time"; else 0 for a line without text; else the pieces of its text
+// split at each space, divided by 3 (at least 1.5). A voice always wins over "@forceTime".
+// A forced "@time" that is not a whole number is logged and the words count instead.
+float GetTextTime(std::optional<double> voiceSeconds, const Line& line);
+
+// The pieces of `text` split at every space: two spaces in a row make an empty piece.
+int CountSpacePieces(const std::string& text);
+
+}  // namespace game

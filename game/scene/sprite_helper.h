@@ -1,0 +1,21 @@
+#pragma once
+// Pictures of an atlas by name. An atlas is a folder of sprites named by file:
+// "Sprites/Items/DogItems/Plunger" is the picture "Plunger" of the atlas "Sprites/Items/DogItems".
+// Each answer is the sprite's resource name, or "" when the atlas has no such picture.
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class SpriteHelper {
+ public:
+  // In "Sprites/Items/" + current mission + atlasName, e.g. ("Items", "Plunger") in the Dog
+  // mission: "Sprites/Items/DogItems/Plunger".
+  static std::string GetSpriteInAtlas(std::string_view atlasName, std::string_view spriteName);
+  // In "Sprites/Common/" + atlasName.
+  static std::string GetGenericSpriteInAtlas(std::string_view atlasName, std::string_view spriteName);
+  // In the atlas at this resource path.
+  static std::string GetSpriteInAtlasFullURL(std::string_view atlas, std::string_view spriteName);
+};
+
+}  // namespace game
