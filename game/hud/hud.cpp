@@ -240,6 +240,11 @@ void HUD::UpdateMouseText(std::string_view text) {
   if (!mouseText) return;
   mouseText->text = std::string(text);
   if (mouseTextTut) mouseTextTut->text = std::string(text);
+  // The strip behind the text shows only while there is something to read.
+  for (eng::Text* t : {mouseText, mouseTextTut}) {
+    eng::GameObject* backing = t ? t->gameObject().parent() : nullptr;
+    if (backing && backing->name.starts_with("CornerText")) backing->SetActive(!text.empty());
+  }
 }
 
 // ---------------------------------------------------------------- buttons

@@ -1,5 +1,7 @@
 // The item banner (0.5 s in, 2 s up, 0.5 s out, one banner after another), the item in hand,
 // and the flight of a picked item's sprite to the briefcase corner.
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/input/colliders.h"
 #include "engine/render/sprite_renderer.h"
@@ -150,24 +152,22 @@ TEST_F(BannerTest, APickedSpriteFliesToTheBriefcaseCornerAndGoes) {
   EXPECT_FALSE(engine().tweens().IsTweening(HUD::kItemMoveId));
 }
 
-TEST_F(BannerTest, TheFlightEndsOnTheCornerPlusTheSpritesHalfSize) {
+TEST_F(BannerTest, TheFlightHeadsForTheCornerPlusTheSpritesHalfSizeWithAnEaseInSine) {
   HUD& hud = Hud();
+  const eng::Vec2 start = world().Find("Rope")->WorldPosition();
   hud.MoveItem("Rope", false);
   eng::GameObject* copy = world().Find("RopeFlying");
   ASSERT_NE(copy, nullptr);
   const eng::Viewport view = engine().viewport();
   const eng::Vec2 corner = view.ScreenToWorld({static_cast<float>(view.screenWidth), 0}, engine().camera());
   const eng::Vec2 e = copy->GetComponent<eng::SpriteRenderer>()->Extents();
-  eng::Vec2 last;
-  eng::ObjectHandle handle = copy->Handle();
-  // Watch the last position the copy reaches before it goes.
-  while (auto alive = handle.lock()) {
-    if (alive->IsDestroyed()) break;
-    last = alive->transform.position;
-    Frames(1);
-  }
-  EXPECT_NEAR(last.x, corner.x + e.x, 1e-3);
-  EXPECT_NEAR(last.y, corner.y + e.y, 1e-3);
+  const eng::Vec2 target{corner.x + e.x, corner.y + e.y};
+  // One frame before the end: 17 of the 18 frames of 0.6 s.
+  Frames(17);
+  const float t = 17.f / 18.f;
+  const float eased = 1 - std::cos(t * 3.14159265f / 2);
+  EXPECT_NEAR(copy->transform.position.x, start.x + (target.x - start.x) * eased, 1e-2);
+  EXPECT_NEAR(copy->transform.position.y, start.y + (target.y - start.y) * eased, 1e-2);
 }
 
 TEST_F(BannerTest, AnInactiveItemIsSwitchedOnUnderItemsBeforeItFlies) {

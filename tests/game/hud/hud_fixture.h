@@ -60,6 +60,7 @@ class HudFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    if (!engine_) return;  // skipped before the engine was made
     world().Clear();
     engine_->tweens().KillAll();
     engine_.reset();

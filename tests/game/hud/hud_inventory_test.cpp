@@ -91,6 +91,7 @@ TEST_F(InventoryTest, RefusesToOpenWhileSomethingElseRuns) {
       {"room change opening", [](InventoryTest&) { HUD::FadingIn = true; }, [] { HUD::FadingIn = false; }},
       {"pause panel", [](InventoryTest& t) { t.world().CreateObject("PauseModal"); }, [] {}},
   };
+  Hud();  // built first: a new HUD clears ActionsInactive
   for (const auto& c : cases) {
     c.arrange(*this);
     Hud().ShowInventory();

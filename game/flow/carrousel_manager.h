@@ -1,0 +1,74 @@
+#pragma once
+// The mission carousel: six video cassettes on a skeleton, the selected mission's title, a row
+// of position dots and the mission's progress bar. Choosing a cassette starts the mission from
+// its interview, resumes it where it was left, or offers to replay it.
+#include <array>
+#include <climits>
+#include <string>
+#include <string_view>
+
+#include "engine/core/registry.h"
+
+namespace eng {
+class GameObject;
+class Image;
+class SkeletonAnimation;
+class Text;
+struct AnimationEvent;
+}  // namespace eng
+
+namespace game {
+
+class CarrouselManager : public eng::Component {
+ public:
+  static constexpr int kMissionCount = 6;
+  static constexpr int kNoBack = INT_MAX;
+  static constexpr float kSelectDelay = 0.25f;
+  static constexpr float kBarFade = 0.3f;
+  static inline const std::array<const char*, kMissionCount> missions = {"1", "2", "3", "4", "5", "6"};
+
+  eng::SkeletonAnimation* carrousel = nullptr;
+  eng::Text* title = nullptr;
+  int index = 0;
+  std::array<eng::Image*, kMissionCount> dots{};
+  eng::GameObject* barProgress = nullptr;
+  std::string circle = "Sprites/Carrousel/dot";
+  std::string circleFill = "Sprites/Carrousel/dot_fill";
+  bool clicking = false;
+
+  void MoveForward();
+  void MoveBackwards();
+  void SelectMission();
+  void OnClickBack();
+  void StartMission();
+  void ShowModals(const std::string& mission);
+  void RestartMission(const std::string& mission);
+  void ResartMissionWarning(const std::string& mission);
+  void ShowSuccessMessage(const std::string& mission);
+  void UpdatePercentage(const std::string& mission);
+  void UpdateProgressBar(float val);
+  void FadeBarProgress(float alpha, float speed);
+  void UpdateDots();
+  void UpdateTitle();
+  void UpdateAnimations(std::string_view anim, int iLeft, int iRight, int iBack);
+  static int GetIndex(int pValue);
+  void HandleEvent(const eng::AnimationEvent& e);
+
+  // The mission at a position, and the attachment its cassette shows.
+  static std::string MissionAt(int position);
+  static std::string AttachmentOf(int position);
+  // The bar's caption for a value 0..1: "42%".
+  static std::string PercentageText(float val);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  static void Describe(eng::TypeBuilder<CarrouselManager>& t);
+
+ private:
+  eng::Routine StartAfterFeed();
+  std::string Selected() const { return MissionAt(index); }
+};
+
+}  // namespace game
