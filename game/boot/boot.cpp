@@ -12,6 +12,7 @@
 #include "game/scene/base_manager_hooks.h"
 #include "game/scene/room_links.h"
 #include "game/dialogue/dialogue_script_verbs.h"
+#include "game/hud/hud_script_verbs.h"
 #include "game/inventory/inventory_script_verbs.h"
 #include "game/localization/localization_manager.h"
 #include "game/state/general.h"
@@ -68,6 +69,7 @@ void AddPlayScriptVerbs(eng::PlayScript& script) {
   script.AddBindingField("Interactable", "callback");
   script.AddBindingField("PadButtonClickEffect", "callback");
   AddDialogueVerbs(script);
+  AddHudVerbs(script);  // after the presenter's: its "idle" also waits for the HUD to settle
   AddInventoryVerbs(script);
 }
 

@@ -54,8 +54,11 @@ void ConfirmModal::Awake() {
   eng::GameObject& root = gameObject();
   title = FlowLinks::TextOf(&root, "Title");
   body = FlowLinks::TextOf(&root, "Body");
-  buttonPos = root.FindDeep("ButtonPos");
-  buttonNeg = root.FindDeep("ButtonNeg");
+  // A button may stand in a frame (its outline): the frame is what moves and hides.
+  buttonPos = root.FindDeep("ButtonPosFrame");
+  if (!buttonPos) buttonPos = root.FindDeep("ButtonPos");
+  buttonNeg = root.FindDeep("ButtonNegFrame");
+  if (!buttonNeg) buttonNeg = root.FindDeep("ButtonNeg");
 }
 
 void ConfirmModal::ShowTexts(std::string_view pTitle, std::string_view pBody) {

@@ -6,6 +6,7 @@
 #include "engine/runtime/engine.h"
 #include "game/audio/sounds_manager.h"
 #include "game/flow/confirm_modal.h"
+#include "game/flow/display_settings.h"
 #include "game/flow/flow_keys.h"
 #include "game/flow/flow_links.h"
 #include "game/flow/mission_utils.h"
@@ -58,6 +59,12 @@ void MenuManager::Awake() {
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlayOrResumeMusic(MusicFx::MainMenu);
   LocalizationManager::GetInstance();
 
+  // The window size and full screen of the last run, once per start of the program.
+  static bool displayApplied = false;
+  if (!displayApplied) {
+    displayApplied = true;
+    DisplaySettings::ApplyStored();
+  }
   FlowLinks::CapFrameRate(kFrameRate);
   General::ShowingModal = false;
   FlowLinks::KeepScreenOn();

@@ -5,6 +5,7 @@
 #include "game/hud/game_controller.h"
 #include "game/hud/hud.h"
 #include "game/hud/menu_controller.h"
+#include "game/inventory/grid_item.h"
 #include "game/inventory/grid_manager.h"
 #include "game/scene/room_links.h"
 #include "game/scene/scene_hooks.h"
@@ -44,6 +45,8 @@ void InstallSceneHooks() {
     HUD* hud = HUD::Existing();
     return hud ? hud->gridManager : nullptr;
   };
+  h.selectedItem = [](GridManager& g) { return g.selectedItem; };
+  h.itemIdOf = [](const GridItem& item) { return item.itemName; };
   h.setEnteredKey = [](std::optional<std::string> name) {
     if (GameController* controller = GameController::Existing()) controller->enteredKey = std::move(name);
   };

@@ -1,5 +1,8 @@
 #include "game/hud/tutorial_background.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/object.h"
 #include "engine/render/renderer.h"
 
@@ -7,11 +10,31 @@ namespace game {
 
 CASEWORK_COMPONENT(TutorialBackground);
 
+namespace {
+
+// The hole's box with its edges on whole screen pixels, so the rects around it meet without a
+// lighter seam. Only for unrotated boxes; others are drawn as they are.
+eng::Rect Snapped(const eng::Rect& hole, const eng::Affine& toScreen) {
+  if (toScreen.b != 0 || toScreen.c != 0 || toScreen.a == 0 || toScreen.d == 0) return hole;
+  const eng::Vec2 p0 = toScreen.Apply({hole.x, hole.y});
+  const eng::Vec2 p1 = toScreen.Apply({hole.x + hole.w, hole.y + hole.h});
+  const eng::Affine back = toScreen.Inverse();
+  const eng::Vec2 q0 = back.Apply({std::round(p0.x), std::round(p0.y)});
+  const eng::Vec2 q1 = back.Apply({std::round(p1.x), std::round(p1.y)});
+  return {std::min(q0.x, q1.x), std::min(q0.y, q1.y), std::abs(q1.x - q0.x), std::abs(q1.y - q0.y)};
+}
+
+}  // namespace
+
+eng::Rect TutorialBackground::SnappedHole(eng::Renderer& renderer, const eng::Affine& toCanvas) const {
+  return Snapped(LocalRect(), renderer.CanvasToScreen() * toCanvas);
+}
+
 void TutorialBackground::Draw(eng::Renderer& renderer, const eng::Affine& toCanvas, float alpha) {
   eng::Color tint = color;
   tint.a *= alpha;
   if (tint.a <= 0) return;
-  const eng::Rect hole = LocalRect();
+  const eng::Rect hole = SnappedHole(renderer, toCanvas);
   const float left = hole.x - cover, right = hole.x + hole.w + cover;
   const float bottom = hole.y - cover, top = hole.y + hole.h + cover;
   // Above and below the hole's box the full width; beside it only its height.

@@ -25,6 +25,8 @@ class TutorialBackground : public eng::Graphic {
   bool HitTest(eng::Vec2 canvasPoint, const eng::Affine& toCanvas) const override;
   // The same in the object's own space.
   bool CoversLocal(eng::Vec2 local) const;
+  // The hole's box as drawn: its edges moved to whole screen pixels.
+  eng::Rect SnappedHole(eng::Renderer& renderer, const eng::Affine& toCanvas) const;
 
   static void Describe(eng::TypeBuilder<TutorialBackground>& t) {
     t.Field("holeSprite", &TutorialBackground::holeSprite)

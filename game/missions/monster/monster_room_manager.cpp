@@ -38,6 +38,13 @@ void MonsterRoomManager::Start() {
   if (!Tools::GetPrefBool("TutorialStop")) MonsterTutorial::Resume(Tools::GetPrefInt("TutorialStep", 1));
 }
 
+void MonsterRoomManager::OnDestroy() {
+  // Leaving while the monster walks (pause, quit to the menu) must not carry its input lock
+  // into the next scene: the walk that would have lifted it dies with the room.
+  if (scaring || trapping) General::ActionsInactive = false;
+  MonsterBaseManager::OnDestroy();
+}
+
 void MonsterRoomManager::FindParts() {
   auto skeleton = [this](const std::string& path) -> eng::SkeletonAnimation* {
     eng::GameObject* o = world().Find(path);
@@ -74,8 +81,8 @@ void MonsterRoomManager::RestoreSceneState() {
   Tools::InitSpriteFadedOut(Element("ClosetOpen"));
 
   if (trapSet) {
-    Tools::InitSpriteFadedOut(ItemObject("Basket"));
-    Tools::InitSpriteFadedOut(ItemObject("MonsterRope"));
+    HideItem("Basket");
+    HideItem("MonsterRope");
     Tools::InitSpriteFadedOut(Element("BasketShadow"));
     if (moonBasket) {
       if (!trapped) moonBasket->SetAnimation(2, "cajon-on", false);
@@ -85,11 +92,11 @@ void MonsterRoomManager::RestoreSceneState() {
   } else {
     SetMoonLampTappable(false);
     if (Holds("Basket") || Holds("BasketRope") || Flag("BasketUsed")) {
-      Tools::InitSpriteFadedOut(ItemObject("Basket"));
+      HideItem("Basket");
       if (eng::GameObject* shadow = Element("BasketShadow")) Tools::FadeOutSprite(shadow);
     }
     if (Holds("MonsterRope") || Holds("BasketRope") || Flag("MonsterRopeUsed")) {
-      Tools::InitSpriteFadedOut(ItemObject("MonsterRope"));
+      HideItem("MonsterRope");
     }
   }
 
@@ -115,6 +122,11 @@ void MonsterRoomManager::RestoreSceneState() {
   } else if (trapSet && !LightOn()) {
     TrapMonster();
   }
+}
+
+void MonsterRoomManager::HideItem(const char* item) {
+  Tools::InitSpriteFadedOut(ItemObject(item));
+  ShowSpot(item, false);  // no marker for an item that is not there
 }
 
 bool MonsterRoomManager::LightOn() { return Tools::GetPrefBool("LampOn", true); }

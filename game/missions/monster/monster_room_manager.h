@@ -52,6 +52,7 @@ class MonsterRoomManager : public MonsterBaseManager {
   bool trapped = false;   // mirror of "MonsterTrapped"
 
   void Start() override;
+  void OnDestroy() override;
   void RestoreSceneState() override;
   void DoCombination(GridItem* item1, Interactable* item2) override;
 
@@ -79,6 +80,8 @@ class MonsterRoomManager : public MonsterBaseManager {
   void FindParts();
   // "LampOn": the room is lit until the player first switches the lamp off.
   static bool LightOn();
+  // The item's sprite and marker gone (held, tied or hung).
+  void HideItem(const char* item);
   void SetLight(bool on);
   void SetMoonLampTappable(bool tappable);
   void HangTrap();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -283,6 +284,54 @@ TEST_F(MonsterRoomTest, ReenteringAfterTheCatchLetsTheCaseClose) {
   room->SuccessConversation();
   EXPECT_TRUE(game::Tools::GetPrefGlobalBool("EndMission"));
   EXPECT_TRUE(GetPrefBool("SuccessProcessed"));
+}
+
+// What a visit rebuilds from the inventory and the flags: which items still lie in the room,
+// and whether the moon lamp (with the hung trap) can be tapped.
+TEST_F(MonsterRoomTest, RestoreShowsOnlyWhatIsStillInTheRoom) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> held;
+    bool trapSet;
+    bool basket, rope, moonLampTappable;
+  };
+  const Case cases[] = {
+      {"nothing taken", {}, false, true, true, false},
+      {"basket held", {"Basket"}, false, false, true, false},
+      {"rope held", {"MonsterRope"}, false, true, false, false},
+      {"trap tied", {"BasketRope"}, false, false, false, false},
+      {"trap hung", {}, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game::HUD::Instance()->RemoveItem("Basket");
+    game::HUD::Instance()->RemoveItem("MonsterRope");
+    game::HUD::Instance()->RemoveItem("BasketRope");
+    for (const char* item : c.held) Hold(item);
+    game::Tools::SetPrefBool("RopeBasketUsed", c.trapSet);
+    MonsterRoomManager* room = EnterRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(Child("Items", "Basket")->activeSelf(), c.basket);
+    EXPECT_EQ(Child("Items", "MonsterRope")->activeSelf(), c.rope);
+    EXPECT_EQ(Child("Spotlights", "BasketSpot")->activeSelf(), c.basket);
+    EXPECT_FALSE(Child("Spotlights", "BasketRopeSpot")->activeSelf());
+    auto* moonLamp = Child("Characters", "MoonLamp")->GetComponent<game::Interactable>();
+    EXPECT_EQ(moonLamp->enabled(), c.moonLampTappable);
+    EXPECT_FALSE(room->trapping);  // the light is on
+  }
+}
+
+TEST_F(MonsterRoomTest, LeavingDuringTheScareFreesTheTaps) {
+  SetLightOff();
+  MonsterRoomManager* room = EnterRoom();
+  ASSERT_NE(room, nullptr);
+  room->ClickCloset();
+  Seconds(1);
+  ASSERT_TRUE(game::General::ActionsInactive);
+  world().LoadScene("MonsterDoors");
+  Frames(3);
+  EXPECT_EQ(world().activeSceneName(), "MonsterDoors");
+  EXPECT_FALSE(game::General::ActionsInactive);
 }
 
 }  // namespace

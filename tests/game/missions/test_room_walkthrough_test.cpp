@@ -12,12 +12,6 @@
 #include "game/audio/sounds_manager.h"
 #include "game/boot/boot.h"
 #include "game/context/game_engine.h"
-#include "game/dialogue/dialogue_script_verbs.h"
-#include "game/hud/hud.h"
-#include "game/hud/hud_links.h"
-#include "game/inventory/grid_manager.h"
-#include "game/inventory/inventory_script_verbs.h"
-#include "game/scene/base_manager_hooks.h"
 #include "game/scene/room_links.h"
 #include "game/scene/scene_hooks.h"
 #include "game/storage/prefs.h"
@@ -41,21 +35,11 @@ TEST(TestRoomWalkthrough, PlaysThroughAndResumes) {
     eng::log::SetQuiet(true);
     eng::Engine engine(c);
     game::SoundsManager::SetApplicationQuitting(false);
-    // Until the HUD fills the interactables' hooks: the item in hand is the grid's selection.
-    game::SceneHooks::hooks().grid = []() -> game::GridManager* {
-      game::HUD* hud = game::HUD::Existing();
-      return hud ? hud->gridManager : nullptr;
-    };
-    game::SceneHooks::hooks().selectedItem = [](game::GridManager& grid) { return grid.selectedItem; };
-    game::InstallHudLinks();
-    game::InstallBaseManagerHooks();
     const game::BootOptions boot{.firstScene = "TestRoom"};
     game::Boot(engine, boot);
     eng::PlayScript script(engine);
     script.SetRestart([&] { game::Restart(engine, boot); });
     game::AddPlayScriptVerbs(script);
-    game::AddInventoryVerbs(script);
-    game::AddDialogueVerbs(script);
     testing::internal::CaptureStdout();
     rc = script.RunFile(fs::path(CASEWORK_TEST_DIR) / "walkthroughs" / "room" / "test_room.script");
     out = testing::internal::GetCapturedStdout();
@@ -67,9 +51,6 @@ TEST(TestRoomWalkthrough, PlaysThroughAndResumes) {
   std::error_code ec;
   fs::remove_all(save, ec);
 
-  const bool verbMissing =
-      out.find("unknown condition") != std::string::npos || out.find("unknown verb") != std::string::npos;
-  if (rc != 0 && verbMissing) GTEST_SKIP() << "a play-script verb is not there yet:\n" << out;
   EXPECT_EQ(rc, 0) << out;
 }
 
