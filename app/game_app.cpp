@@ -73,7 +73,7 @@ fs::path FindSaveDir(const Options& options) {
 int RunGame(const Options& given) {
   Options options = given;
   const fs::path dataRoot = FindDataRoot(options);
-  const fs::path saveDir = FindSaveDir(options);
+  fs::path saveDir = FindSaveDir(options);
 
   if (!options.saveCommand.empty()) {
     std::vector<std::string> command = options.saveCommand;
@@ -87,6 +87,12 @@ int RunGame(const Options& given) {
     std::cout << "No display found: playing the demo headless; screenshots go to " << shots.string() << std::endl;
     options.headless = true;
     options.shotsDir = shots;
+    // The demo starts from a fresh game and must never touch the player's saved one.
+    if (!options.saveDir && !std::getenv("CASEWORK_SAVE_DIR")) {
+      saveDir = fs::temp_directory_path() / ("casework-demo-save-" + std::to_string(SDL_GetTicks64()));
+      std::error_code ec;
+      fs::remove_all(saveDir, ec);
+    }
     if (!options.script) options.script = dataRoot / DemoScript(dataRoot);
   }
 

@@ -8,7 +8,12 @@
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/context/game_engine.h"
+#include "game/hud/hints.h"
+#include "game/hud/hints_script_verbs.h"
+#include "game/hud/hud.h"
 #include "game/hud/hud_links.h"
+#include "game/hud/tutorial_overlay.h"
+#include "game/missions/monster/monster_tutorial.h"
 #include "game/scene/base_manager_hooks.h"
 #include "game/scene/room_links.h"
 #include "game/dialogue/dialogue_script_verbs.h"
@@ -48,6 +53,12 @@ void Boot(eng::Engine& engine, const BootOptions& options) {
   InstallHudLinks();
   InstallBaseManagerHooks();
   RoomLinks::hooks().screenDensity = [&engine] { return engine.screenDensity(); };
+  Hints::InstallHints();
+  TutorialOverlay::InstallTutorialOverlay();
+  // The HUD knows no mission: the Monster rooms reach the overlay through their own hook.
+  MonsterTutorial::hooks().resumeTutorial = [](int step) {
+    if (HUD* hud = HUD::Instance()) TutorialOverlay::ResumeTutorial(*hud, step);
+  };
   const std::string scene = FirstScene(engine, options);
   if (!engine.world().LoadScene(scene)) eng::log::Error("Cannot start at scene ", scene);
 }
@@ -71,6 +82,7 @@ void AddPlayScriptVerbs(eng::PlayScript& script) {
   AddDialogueVerbs(script);
   AddHudVerbs(script);  // after the presenter's: its "idle" also waits for the HUD to settle
   AddInventoryVerbs(script);
+  AddHintsVerbs(script);
 }
 
 }  // namespace game

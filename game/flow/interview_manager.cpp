@@ -200,13 +200,13 @@ void InterviewManager::ClosingEnds() {
 
 void InterviewManager::DrugConversationEnd() {
   if (leaving_) return;
+  leaving_ = true;
+  DestroyMusic();  // the current mission is this interview's again from here
   const std::string current = Tools::GetCurrentMission();
   if (MissionUtils::GetNextMission(current) != current) {
-    ClosingEnds();
+    Tools::LoadScene("Carrousel", kToCarrouselFade, SoundFx::None);
     return;
   }
-  leaving_ = true;
-  DestroyMusic();
   Tools::SetPrefGlobalBool(PrefsKeys::Ending, true);
   Tools::LoadScene("Ending", kToCarrouselFade, SoundFx::None);
 }

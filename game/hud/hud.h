@@ -7,13 +7,17 @@
 // Everything reaches it through HUD::Instance(), which builds it from "Prefabs/HUD" when there is
 // none. The first HUD persists across scene changes; any later one destroys itself.
 //
-// The parts are objects of the prefab found by name below the HUD (see kPart* below); a missing
-// part is logged once and the operations that need it do nothing.
+// The parts are objects of the prefab found below the HUD by the names in the comments of the
+// part fields ("Inventory", "PickedItem", "LoaderBanner", ...); a missing part is logged when the
+// HUD is made and the operations that need it do nothing. The prefab keeps two canvases: the HUD
+// itself (sorting order 5, under the panels of the rooms) and the curtain (100, over everything);
+// the presenter ("Prefabs/Common/Dialog") brings its own.
 //
 // Its operations are split over files by job: hud.cpp (life, icons, corner text, buttons, keys),
 // hud_inventory.cpp (the panel and the item list), hud_banner.cpp (banners and the flight),
-// hud_panels.cpp (notification bar, time-passed and red panels, guilt bar, map icon),
-// hud_transition.cpp (the curtain) and hud_tutorial.cpp (the tutorial overlay's state).
+// hud_panels.cpp (notification bar, time-passed and red panels, guilt bar), hud_presenter.cpp
+// (the dialogue presenter), hud_transition.cpp (the curtain) and hud_tutorial.cpp (the tutorial
+// overlay's state; its steps are tutorial_overlay.h).
 #include <deque>
 #include <functional>
 #include <memory>
@@ -82,33 +86,33 @@ class HUD : public eng::Component, public InventoryHost, public DialogHost {
   static inline bool FadingOut = false;
   static inline bool FadingScene = false;
 
-  // ---- parts (found in the prefab when the HUD is created)
-  DialogController* dialogController = nullptr;
-  GridManager* gridManager = nullptr;
-  eng::Text* mouseText = nullptr;
-  eng::Text* mouseTextTut = nullptr;
-  eng::Image* viewButton = nullptr;
-  eng::Image* useButton = nullptr;
-  eng::GameObject* inventory = nullptr;       // the backdrop; holds the sliding panel
-  eng::GameObject* inventoryPanel = nullptr;  // what slides
-  eng::GameObject* blur = nullptr;
-  eng::GameObject* briefcaseOpen = nullptr;
-  eng::GameObject* pickedItem = nullptr;  // children "Item" (image) and "Name" (text)
-  eng::GameObject* menuButton = nullptr;
-  eng::GameObject* exitMission = nullptr;
-  eng::GameObject* briefcaseIcon = nullptr;
-  eng::GameObject* pagerIcon = nullptr;
-  eng::GameObject* mapIcon = nullptr;
-  eng::GameObject* emotions = nullptr;  // "Bar1" ... "Bar6"
-  eng::GameObject* notibar = nullptr;   // child "Text"
-  eng::GameObject* timePassedPanel = nullptr;  // child "Message"
-  eng::GameObject* redPanel = nullptr;
-  eng::GameObject* continuePanel = nullptr;
-  eng::GameObject* blurScreen = nullptr;
-  eng::GameObject* tutorial = nullptr;
-  eng::GameObject* circlesTutorial = nullptr;
-  eng::GameObject* textsTutorial = nullptr;
-  eng::GameObject* loaderBanner = nullptr;  // the curtain
+  // ---- parts, found in the prefab when the HUD is made (object names in quotes)
+  DialogController* dialogController = nullptr;  // the DialogController below the HUD
+  GridManager* gridManager = nullptr;            // the GridManager below the HUD
+  eng::Text* mouseText = nullptr;                // "MouseText" (its backing "CornerText")
+  eng::Text* mouseTextTut = nullptr;             // "MouseTextTut", above the tutorial overlay
+  eng::Image* viewButton = nullptr;              // "ViewButton"
+  eng::Image* useButton = nullptr;               // "UseButton"
+  eng::GameObject* inventory = nullptr;          // "Inventory": the backdrop holding the panel
+  eng::GameObject* inventoryPanel = nullptr;     // "InventoryPanel": what slides
+  eng::GameObject* blur = nullptr;               // "Blur"
+  eng::GameObject* briefcaseOpen = nullptr;      // "BriefcaseOpen"
+  eng::GameObject* pickedItem = nullptr;         // "PickedItem", children "Item" and "Name"
+  eng::GameObject* menuButton = nullptr;         // "MenuButton"
+  eng::GameObject* exitMission = nullptr;        // "ExitMission"
+  eng::GameObject* briefcaseIcon = nullptr;      // "BriefcaseButton"
+  eng::GameObject* pagerIcon = nullptr;          // "PagerButton"
+  eng::GameObject* mapIcon = nullptr;            // "MapIcon"
+  eng::GameObject* emotions = nullptr;           // "Emotions", children "Bar1" ... "Bar6"
+  eng::GameObject* notibar = nullptr;            // "Notibar", child "Text"
+  eng::GameObject* timePassedPanel = nullptr;    // "TimePassedPanel", child "Message"
+  eng::GameObject* redPanel = nullptr;           // "RedPanel"
+  eng::GameObject* continuePanel = nullptr;      // "ContinuePanel" (with a CanvasGroup)
+  eng::GameObject* blurScreen = nullptr;         // "BlurScreen" (the Drug hospital's)
+  eng::GameObject* tutorial = nullptr;           // "Tutorial" (Prefabs/HUD/Tutorial)
+  eng::GameObject* circlesTutorial = nullptr;    // "CirclesTutorial"
+  eng::GameObject* textsTutorial = nullptr;      // "TextsTutorial"
+  eng::GameObject* loaderBanner = nullptr;       // "LoaderBanner": the curtain
 
   // Where the inventory buttons' pictures are ("view", "view_selected", "use", "use_selected").
   std::string inventoryAtlas = "Sprites/UI/HUD";
@@ -238,7 +242,6 @@ class HUD : public eng::Component, public InventoryHost, public DialogHost {
   static void Describe(eng::TypeBuilder<HUD>& t);
 
  private:
-  friend struct HudTestAccess;
   void FindParts();
   void Initialize();
   void HandleKeys();

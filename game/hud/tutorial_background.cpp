@@ -35,13 +35,16 @@ void TutorialBackground::Draw(eng::Renderer& renderer, const eng::Affine& toCanv
   tint.a *= alpha;
   if (tint.a <= 0) return;
   const eng::Rect hole = SnappedHole(renderer, toCanvas);
-  const float left = hole.x - cover, right = hole.x + hole.w + cover;
-  const float bottom = hole.y - cover, top = hole.y + hole.h + cover;
-  // Above and below the hole's box the full width; beside it only its height.
-  renderer.DrawRect(toCanvas, {left, hole.y + hole.h, right - left, top - (hole.y + hole.h)}, tint);
-  renderer.DrawRect(toCanvas, {left, bottom, right - left, hole.y - bottom}, tint);
-  renderer.DrawRect(toCanvas, {left, hole.y, hole.x - left, hole.h}, tint);
-  renderer.DrawRect(toCanvas, {hole.x + hole.w, hole.y, right - (hole.x + hole.w), hole.h}, tint);
+  // A 3 x 3 grid of cells with the hole in the middle: neighbouring cells share whole edges, so
+  // no seam shows between them.
+  const float xs[4] = {hole.x - cover, hole.x, hole.x + hole.w, hole.x + hole.w + cover};
+  const float ys[4] = {hole.y - cover, hole.y, hole.y + hole.h, hole.y + hole.h + cover};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (row == 1 && col == 1) continue;
+      renderer.DrawRect(toCanvas, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]}, tint);
+    }
+  }
   if (!holeSprite.empty()) renderer.DrawSprite(holeSprite, toCanvas, hole, tint);
 }
 

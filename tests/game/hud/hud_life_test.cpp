@@ -34,6 +34,8 @@ TEST_F(HudFixture, ALaterHudDestroysItselfAndTheFirstStays) {
   Frames(1);
   EXPECT_EQ(HUD::Existing(), first);
   EXPECT_EQ(world().FindComponents<HUD>().size(), 1u);
+  // The copy's parts never woke: the grid in play is still the first HUD's.
+  EXPECT_EQ(game::GridManager::Active(), first->gridManager);
 }
 
 TEST_F(HudFixture, DestroyEndsTheHudAndItsFlags) {

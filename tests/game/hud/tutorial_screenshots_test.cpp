@@ -39,7 +39,9 @@ class TutorialScreenshots : public HudFixture {
                   objects.end());
     world().LoadSceneFromData("MonsterRoom", room);
     game::Tools::InitSpotlights();
+    // What the room's script does on its first frame: the closet shut, the monster inside.
     if (eng::GameObject* open = world().Find("ClosetOpen")) open->SetActive(false);
+    if (eng::GameObject* monster = world().Find("Characters/Monster")) monster->SetActive(false);
     Hud().ShowIcons();
     Frames(2);
   }

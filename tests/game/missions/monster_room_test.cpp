@@ -117,6 +117,8 @@ TEST_F(MonsterRoomTest, DoorCommentsFirstThenEnters) {
   ASSERT_NE(o, nullptr);
   auto* doors = o->GetComponent<game::MonsterDoorsManager>();
   game::Tools::SetPrefBool("TutorialStop", true);
+  // With the tutorial up the first tap goes straight in; this is the path without it.
+  if (game::HUD* hud = game::HUD::Existing()) hud->TurnOffTutorial();
   doors->House();
   EXPECT_EQ(LastShout(), "door.entered.first.comment");
   EXPECT_TRUE(GetPrefBool("DoorEntered"));
