@@ -19,12 +19,16 @@ bool Button::IsInteractable() const {
 
 void Button::Click() {
   if (!IsInteractable()) return;
-  if (!onClick.empty()) {
-    const BindingResult r = InvokeBinding(world(), onClick);
-    if (!r.ok) log::Warning("Button ", gameObject().Path(), ": onClick ", r.error);
-  }
-  // A listener may add or remove listeners, or destroy the button.
+  // The binding or a listener may add or remove listeners, or free the button outright (a
+  // scene switch outside a frame): copy first, and touch no member after the binding.
   const auto listeners = listeners_;
+  const std::string binding = onClick;
+  if (!binding.empty()) {
+    World& w = world();
+    const std::string path = gameObject().Path();
+    const BindingResult r = InvokeBinding(w, binding);
+    if (!r.ok) log::Warning("Button ", path, ": onClick ", r.error);
+  }
   for (const auto& listener : listeners) {
     if (listener) listener();
   }

@@ -108,7 +108,11 @@ class FlowFixture : public ::testing::Test {
     ASSERT_NE(o, nullptr) << path;
     eng::Button* b = o->GetComponent<eng::Button>();
     ASSERT_NE(b, nullptr) << path;
+    // Inside a frame, as a real tap is: a scene switch it starts waits for the frame's end
+    // instead of freeing the button while it still runs.
+    world().BeginFrame();
     b->Click();
+    world().EndFrame();
     Frames(1);
   }
   std::string TextOf(const std::string& path) {
