@@ -25,7 +25,7 @@ std::string_view StripFontsPrefix(std::string_view name) {
   return name;
 }
 
-bool ParseFileSpec(const nlohmann::json& j, std::string_view key, FontFileSpec& out, std::string* error) {
+bool ParseFileSpec(const nlohmann::json& j, std::string_view key, FontFile& out, std::string* error) {
   if (!j.is_object()) {
     *error = std::string(key) + " must be an object";
     return false;
@@ -73,22 +73,22 @@ bool ParseFileSpec(const nlohmann::json& j, std::string_view key, FontFileSpec& 
 
 }  // namespace
 
-std::optional<FontSpec> ParseFontSpec(const nlohmann::json& data, std::string* error) {
+std::optional<FontDescription> ParseFontDescription(const nlohmann::json& data, std::string* error) {
   std::string scratch;
   if (!error) error = &scratch;
   if (!data.is_object()) {
     *error = "a font description must be a JSON object";
     return std::nullopt;
   }
-  FontSpec spec;
+  FontDescription desc;
   for (int s = 0; s < 4; ++s) {
     auto it = data.find(kStyleKeys[s]);
     if (it == data.end()) continue;
-    FontFileSpec file;
+    FontFile file;
     if (!ParseFileSpec(*it, kStyleKeys[s], file, error)) return std::nullopt;
-    spec.styles[s] = std::move(file);
+    desc.styles[s] = std::move(file);
   }
-  if (!spec.styles[0]) {
+  if (!desc.styles[0]) {
     *error = "no \"regular\" face";
     return std::nullopt;
   }
@@ -102,7 +102,7 @@ std::optional<FontSpec> ParseFontSpec(const nlohmann::json& data, std::string* e
         *error = "languageIndex." + lang + " must be a whole number from 0";
         return std::nullopt;
       }
-      spec.languageIndex[lang] = index.get<int>();
+      desc.languageIndex[lang] = index.get<int>();
     }
   }
   if (auto fb = data.find("fallbacks"); fb != data.end()) {
@@ -115,10 +115,10 @@ std::optional<FontSpec> ParseFontSpec(const nlohmann::json& data, std::string* e
         *error = "fallbacks must hold font names";
         return std::nullopt;
       }
-      spec.fallbacks.emplace_back(StripFontsPrefix(f.get<std::string>()));
+      desc.fallbacks.emplace_back(StripFontsPrefix(f.get<std::string>()));
     }
   }
-  return spec;
+  return desc;
 }
 
 // --- FontFace
@@ -160,9 +160,9 @@ void FontCache::SetLanguage(std::string_view code) {
   failedFaces_.clear();
 }
 
-std::optional<std::filesystem::path> FontCache::FindFontFile(const FontFileSpec& spec) const {
+std::optional<std::filesystem::path> FontCache::FindFontFile(const FontFile& desc) const {
   std::error_code ec;
-  for (const std::string& file : spec.files) {
+  for (const std::string& file : desc.files) {
     std::filesystem::path local = resources_.root() / "Fonts" / file;
     if (std::filesystem::is_regular_file(local, ec)) return local;
     for (const auto& dir : systemDirs_) {
@@ -188,20 +188,20 @@ const FontFamily* FontCache::Load(std::string_view rawName, int depth) {
   const nlohmann::json* data = resources_.LoadJson("Fonts/" + std::string(name));
   if (!data) return nullptr;  // logged by Resources
   std::string error;
-  auto spec = ParseFontSpec(*data, &error);
-  if (!spec) {
+  auto desc = ParseFontDescription(*data, &error);
+  if (!desc) {
     log::Error("Font ", name, ": ", error);
     return nullptr;
   }
   auto family = std::make_unique<FontFamily>();
   family->name_ = std::string(name);
-  family->spec_ = std::move(*spec);
+  family->description_ = std::move(*desc);
   for (int s = 0; s < 4; ++s) {
-    if (!family->spec_.styles[s]) continue;
-    family->paths_[s] = FindFontFile(*family->spec_.styles[s]);
+    if (!family->description_.styles[s]) continue;
+    family->paths_[s] = FindFontFile(*family->description_.styles[s]);
     if (!family->paths_[s]) {
       std::string tried;
-      for (const auto& f : family->spec_.styles[s]->files) tried += (tried.empty() ? "" : ", ") + f;
+      for (const auto& f : family->description_.styles[s]->files) tried += (tried.empty() ? "" : ", ") + f;
       if (s == 0) {
         log::Error("Font ", name, ": no file of its regular face is installed (", tried, ")");
         return nullptr;
@@ -222,7 +222,7 @@ void FontCache::BuildChain(FontFamily& family) {
   std::function<void(const FontFamily&, int)> walk = [&](const FontFamily& f, int depth) {
     if (!seen.insert(&f).second) return;
     family.chain_.push_back(&f);
-    for (const std::string& fb : f.spec_.fallbacks) {
+    for (const std::string& fb : f.description_.fallbacks) {
       if (const FontFamily* next = Load(fb, depth + 1)) walk(*next, depth + 1);
     }
   };
@@ -256,8 +256,8 @@ FacePtr FontCache::Face(const FontFamily& family, FontStyle style, int pixels) {
   const bool synthBold = wantBold && !(use & 1);
   const bool synthItalic = wantItalic && !(use & 2);
   const std::filesystem::path& path = *family.paths_[use];
-  int index = family.spec_.styles[use]->index;
-  if (auto li = family.spec_.languageIndex.find(language_); li != family.spec_.languageIndex.end()) index = li->second;
+  int index = family.description_.styles[use]->index;
+  if (auto li = family.description_.languageIndex.find(language_); li != family.description_.languageIndex.end()) index = li->second;
 
   std::string key = path.string() + "#" + std::to_string(index) + "@" + std::to_string(pixels) +
                     (synthBold ? "b" : "") + (synthItalic ? "i" : "");

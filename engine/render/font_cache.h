@@ -38,21 +38,21 @@ inline FontStyle MakeFontStyle(bool bold, bool italic) {
   return static_cast<FontStyle>((bold ? 1 : 0) | (italic ? 2 : 0));
 }
 
-struct FontFileSpec {
+struct FontFile {
   std::vector<std::string> files;  // alternatives, first found wins
   int index = 0;
 };
 
 // A parsed font description; `styles` indexed by FontStyle.
-struct FontSpec {
-  std::array<std::optional<FontFileSpec>, 4> styles;
+struct FontDescription {
+  std::array<std::optional<FontFile>, 4> styles;
   std::map<std::string, int, std::less<>> languageIndex;
   std::vector<std::string> fallbacks;
 };
 
 // Parses a font description. nullopt with `error` set when it is unusable (no regular face,
 // wrong types, unsafe paths).
-std::optional<FontSpec> ParseFontSpec(const nlohmann::json& data, std::string* error);
+std::optional<FontDescription> ParseFontDescription(const nlohmann::json& data, std::string* error);
 
 // One opened face at one pixel size (the em size, as SDL_ttf counts it at 72 dpi).
 class FontFace {
@@ -88,7 +88,7 @@ class FontFamily {
  private:
   friend class FontCache;
   std::string name_;
-  FontSpec spec_;
+  FontDescription description_;
   std::array<std::optional<std::filesystem::path>, 4> paths_;  // resolved per style
   std::vector<const FontFamily*> chain_;
 };
@@ -127,7 +127,7 @@ class FontCache {
   };
   const FontFamily* Load(std::string_view name, int depth);
   void BuildChain(FontFamily& family);
-  std::optional<std::filesystem::path> FindFontFile(const FontFileSpec& spec) const;
+  std::optional<std::filesystem::path> FindFontFile(const FontFile& desc) const;
 
   Resources& resources_;
   std::vector<std::filesystem::path> systemDirs_;

@@ -53,10 +53,10 @@ def ring(dur):
 
 def metal(k, base, dur, partials=(1.0, 2.32, 3.87, 5.46), fx=""):
     """A struck piece of metal: inharmonic partials ringing down over about `dur` seconds."""
-    spec = f"sine {base * partials[0]:.1f}"
+    desc = f"sine {base * partials[0]:.1f}"
     for p in partials[1:]:
-        spec += f" synth 0 sine mix {base * p:.1f}"
-    ring_ = k.synth(dur * 2.5, spec, ring(dur))
+        desc += f" synth 0 sine mix {base * p:.1f}"
+    ring_ = k.synth(dur * 2.5, desc, ring(dur))
     hit = k.noise(0.02, f"highpass 1500 {env(0.02, 0.0005)}")
     out = k.mix((ring_, 1.0), (hit, 0.5))
     return k.fx(out, fx) if fx else out
@@ -64,9 +64,9 @@ def metal(k, base, dur, partials=(1.0, 2.32, 3.87, 5.46), fx=""):
 
 def bell(k, freq, dur, bright=1.0):
     """A bell: the strike note with its octave, minor-third and hum partials, ringing for `dur`."""
-    spec = f"sine {freq:.1f} synth 0 sine mix {freq * 2.0:.1f} synth 0 sine mix {freq * 2.4 * bright:.1f}"
-    spec += f" synth 0 sine mix {freq * 0.5:.1f}"
-    return k.synth(dur * 2.5, spec, ring(dur))
+    desc = f"sine {freq:.1f} synth 0 sine mix {freq * 2.0:.1f} synth 0 sine mix {freq * 2.4 * bright:.1f}"
+    desc += f" synth 0 sine mix {freq * 0.5:.1f}"
+    return k.synth(dur * 2.5, desc, ring(dur))
 
 
 def beep(k, freq, dur, wave="sine", fx=""):

@@ -68,11 +68,11 @@ class Kit:
         self.warnings += run(args, self.name)
         return out
 
-    def synth(self, duration, spec, fx="", rate=RATE):
-        """sox synth: `spec` is the synth's wave list, e.g. "sine 440". Made at `rate` (pluck
+    def synth(self, duration, desc, fx="", rate=RATE):
+        """sox synth: `desc` is the synth's wave list, e.g. "sine 440". Made at `rate` (pluck
         wants 44100 or more) and resampled to the kit's rate."""
         # synth makes full-scale waves; the headroom keeps filters and layers from clipping.
-        return self._sox(["-r", str(rate), "-c", "1", "-n"], f"synth {duration} {spec} vol 0.5 {fx}")
+        return self._sox(["-r", str(rate), "-c", "1", "-n"], f"synth {duration} {desc} vol 0.5 {fx}")
 
     def noise(self, duration, fx="", color="whitenoise"):
         return self.synth(duration, color, fx)

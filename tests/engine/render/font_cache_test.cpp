@@ -23,7 +23,7 @@ std::string FamilyName(const eng::FacePtr& face) {
   return name ? name : "";
 }
 
-TEST(FontSpec, RejectsUnusableDescriptions) {
+TEST(FontDescription, RejectsUnusableDescriptions) {
   struct Case {
     const char* json;
     const char* error;  // part of the message
@@ -45,11 +45,11 @@ TEST(FontSpec, RejectsUnusableDescriptions) {
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(eng::ParseFontSpec(json::parse(c.json), &error)) << c.json;
+    EXPECT_FALSE(eng::ParseFontDescription(json::parse(c.json), &error)) << c.json;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.json << " -> " << error;
   }
   std::string error;
-  auto ok = eng::ParseFontSpec(json::parse(R"({"regular": {"file": ["a.ttf", "b/c.ttf"], "index": 2},
+  auto ok = eng::ParseFontDescription(json::parse(R"({"regular": {"file": ["a.ttf", "b/c.ttf"], "index": 2},
       "languageIndex": {"kr": 1}, "fallbacks": ["Fonts/Other"], "comment": "ignored"})"), &error);
   ASSERT_TRUE(ok) << error;
   EXPECT_EQ(ok->styles[0]->files, (std::vector<std::string>{"a.ttf", "b/c.ttf"}));

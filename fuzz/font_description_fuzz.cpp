@@ -9,6 +9,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   auto json = eng::ParseJson(eng::StripBom(bytes), nullptr);
-  if (json) eng::ParseFontSpec(*json, nullptr);
+  if (json) eng::ParseFontDescription(*json, nullptr);
   return 0;
 }
