@@ -120,4 +120,4 @@ class Registry {
 #define CASEWORK_CONCAT(a, b) CASEWORK_CONCAT_INNER(a, b)
 // Registers component class T under its own name. Put it in T's .cpp, at namespace scope.
 #define CASEWORK_COMPONENT(T) \
-  [[maybe_unused]] static const bool CASEWORK_CONCAT(kRegistered_, __LINE__) = ::eng::Registry::Instance().Add<T>(#T)
+  [[maybe_unused]] static const bool CASEWORK_CONCAT(kRegistered_, __COUNTER__) = ::eng::Registry::Instance().Add<T>(#T)
