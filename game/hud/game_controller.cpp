@@ -17,6 +17,8 @@
 #include "game/scene/tools_visual.h"
 #include "game/scene/interactable.h"
 
+#include "game/context/persistent_singleton.h"
+
 namespace game {
 
 CASEWORK_COMPONENT(GameController);
@@ -31,31 +33,12 @@ void GameController::Describe(eng::TypeBuilder<GameController>& t) {
       .Method("RequestHint", &GameController::RequestHintClicked);
 }
 
-GameController* GameController::Instance() {
-  if (instance_ || !HasGameEngine()) return instance_;
-  eng::World& world = GameEngine().world();
-  eng::GameObject* object = world.InstantiatePrefab(kPrefab);
-  if (!object) return nullptr;
-  object->name = kName;
-  if (!instance_) {
-    eng::log::Error(kPrefab, " has no GameController component");
-    world.Destroy(object);
-  }
-  return instance_;
-}
+GameController* GameController::Instance() { return CreatePersistentInstance(instance_, kPrefab, kName, "GameController"); }
 
-void GameController::Destroy() {
-  if (instance_ && !instance_->gameObject().IsDestroyed()) instance_->world().Destroy(&instance_->gameObject());
-}
+void GameController::Destroy() { DestroyPersistentInstance(instance_); }
 
 void GameController::Awake() {
-  if (instance_ && instance_ != this) {
-    world().Destroy(&gameObject());
-    return;
-  }
-  instance_ = this;
-  gameObject().name = kName;
-  world().DontDestroyOnLoad(&gameObject());
+  if (!ClaimPersistentInstance(instance_, *this, kName)) return;
   Initialize();
 }
 

@@ -28,6 +28,8 @@
 #include "game/state/tools_state.h"
 #include "game/scene/tools_visual.h"
 
+#include "game/context/persistent_singleton.h"
+
 namespace game {
 
 CASEWORK_COMPONENT(HUD);
@@ -87,19 +89,10 @@ void HUD::Destroy() {
   DestroyIfExists();
 }
 
-void HUD::DestroyIfExists() {
-  if (instance_ && !instance_->gameObject().IsDestroyed()) instance_->world().Destroy(&instance_->gameObject());
-}
+void HUD::DestroyIfExists() { DestroyPersistentInstance(instance_); }
 
 void HUD::Awake() {
-  if (instance_ && instance_ != this) {
-    // The first HUD stays; a copy that came with a scene goes.
-    world().Destroy(&gameObject());
-    return;
-  }
-  instance_ = this;
-  gameObject().name = kName;
-  world().DontDestroyOnLoad(&gameObject());
+  if (!ClaimPersistentInstance(instance_, *this, kName)) return;
   FindParts();
   SetInventoryHost(this);
   SetDialogHost(this);

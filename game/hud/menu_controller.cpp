@@ -12,6 +12,8 @@
 #include "game/localization/string_tools.h"
 #include "game/scene/ui_cursor.h"
 
+#include "game/context/persistent_singleton.h"
+
 namespace game {
 
 CASEWORK_COMPONENT(MenuController);
@@ -22,31 +24,12 @@ void MenuController::Describe(eng::TypeBuilder<MenuController>& t) {
       .Method("SetDefaultCursor", &MenuController::SetDefaultCursor);
 }
 
-MenuController* MenuController::Instance() {
-  if (instance_ || !HasGameEngine()) return instance_;
-  eng::World& world = GameEngine().world();
-  eng::GameObject* object = world.InstantiatePrefab(kPrefab);
-  if (!object) return nullptr;
-  object->name = kName;
-  if (!instance_) {
-    eng::log::Error(kPrefab, " has no MenuController component");
-    world.Destroy(object);
-  }
-  return instance_;
-}
+MenuController* MenuController::Instance() { return CreatePersistentInstance(instance_, kPrefab, kName, "MenuController"); }
 
-void MenuController::Destroy() {
-  if (instance_ && !instance_->gameObject().IsDestroyed()) instance_->world().Destroy(&instance_->gameObject());
-}
+void MenuController::Destroy() { DestroyPersistentInstance(instance_); }
 
 void MenuController::Awake() {
-  if (instance_ && instance_ != this) {
-    world().Destroy(&gameObject());
-    return;
-  }
-  instance_ = this;
-  gameObject().name = kName;
-  world().DontDestroyOnLoad(&gameObject());
+  if (!ClaimPersistentInstance(instance_, *this, kName)) return;
   LocalizationManager::GetInstance();
   eng::GameObject& root = gameObject();
   loadingContainer = root.FindDeep("LoadingContainer");
