@@ -10,6 +10,7 @@
 #include "engine/runtime/engine.h"
 #include "game/boot/boot.h"
 #include "game/state/tools_state.h"
+#include "game/storage/prefs.h"
 #include "game/storage/save_tool.h"
 
 #ifndef CASEWORK_INSTALL_DATA_DIR
@@ -106,6 +107,7 @@ int RunGame(const Options& given) {
   config.dataRoot = dataRoot;
   config.dataOverlays = options.dataOverlays;
   config.saveDir = saveDir;
+  config.verifyStore = game::Prefs::VerifyEntries;
   config.headless = options.headless;
   config.renderAll = options.renderAll;
   config.debugDraw = options.debugDraw;

@@ -51,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game::Tools::ImportPrefs(text);
   game::Tools::ImportPrefs(game::Tools::CompressString(text));
   Prefs::Import(text);
+  Prefs::Import(text, game::ImportOptions{.knownRawKeys = {Prefs::Hash("CurrentMission")}});
   for (const auto& [rawKey, rawValue] : store) Prefs::DecodeRaw(rawKey, rawValue);
   Prefs::Export();
   Prefs::Keys();
@@ -63,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Prefs::SetString("War", text);
   ReadWithEveryType("War");
 
-  eng::PrefStore::Parse(text);
+  if (auto parsed = eng::PrefStore::Parse(text)) {
+    std::string why;
+    Prefs::VerifyEntries(*parsed, why);
+  }
   game::Tools::DecompressString(text);
   return 0;
 }

@@ -23,7 +23,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) {
+PrefStore::PrefStore(std::filesystem::path file, Verifier verify) : file_(std::move(file)), verify_(std::move(verify)) {
   if (file_.empty()) return;
   std::string text;
   const FileState main = Load(file_, entries_, text);
@@ -32,25 +32,34 @@ PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) {
     diskText_ = std::move(text);
     return;
   }
-  mainDamaged_ = main == FileState::Damaged;
+  mainDamaged_ = main != FileState::Missing;
+  // The readable entries of a store that failed verification: better than nothing when the
+  // backup is no better.
+  Entries mainEntries = main == FileState::Unverified ? std::move(entries_) : Entries{};
   entries_.clear();
   const std::filesystem::path backup = backupPath();
-  const char* what = mainDamaged_ ? " is damaged" : " is missing";
+  const char* what = main == FileState::Missing ? " is missing" : " is damaged";
   std::string backupText;
-  switch (Load(backup, entries_, backupText)) {
-    case FileState::Good:
-      log::Warning("Preference store ", file_.string(), what, "; using the backup ", backup.string());
-      // The store file does not match memory: the next save writes it even unchanged.
-      dirty_ = true;
-      return;
-    case FileState::Missing:
-      if (mainDamaged_) log::Warning("Preference store ", file_.string(), " is damaged and there is no backup; starting empty");
-      return;
-    case FileState::Damaged:
-      entries_.clear();
-      backupDamaged_ = true;
-      log::Warning("Preference store ", file_.string(), what, " and its backup is damaged; starting empty");
-      return;
+  const FileState back = Load(backup, entries_, backupText);
+  if (back == FileState::Good) {
+    log::Warning("Preference store ", file_.string(), what, "; using the backup ", backup.string());
+    // The store file does not match memory: the next save writes it even unchanged.
+    dirty_ = true;
+    return;
+  }
+  backupDamaged_ = back != FileState::Missing;
+  if (main == FileState::Unverified) {
+    entries_ = std::move(mainEntries);
+    log::Warning("Preference store ", file_.string(), " is damaged and there is no good backup; keeping what can be read of it");
+  } else if (back == FileState::Unverified) {
+    dirty_ = true;
+    log::Warning("Preference store ", file_.string(), what, " and its backup is damaged; keeping what can be read of the backup");
+  } else {
+    entries_.clear();
+    if (main == FileState::Damaged || back == FileState::Damaged) {
+      log::Warning("Preference store ", file_.string(), what, backupDamaged_ ? " and its backup is damaged" : " and there is no backup",
+                   "; starting empty");
+    }
   }
 }
 
@@ -71,6 +80,11 @@ PrefStore::FileState PrefStore::Load(const std::filesystem::path& file, Entries&
     return FileState::Damaged;
   }
   out = std::move(*parsed);
+  std::string why;
+  if (verify_ && !verify_(out, why)) {
+    log::Warning("Preferences: ", file.string(), " does not verify: ", why);
+    return FileState::Unverified;
+  }
   return FileState::Good;
 }
 
@@ -176,6 +190,9 @@ bool PrefStore::Save() {
   const std::filesystem::path folder = FolderOf(file_);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);  // a failure shows up as the write's error
+
+  // A kill between staging the backup and renaming it leaves this behind.
+  durable::RemoveIfPresent(WithSuffix(backupPath(), ".tmp"));
 
   const std::string text = Serialize(entries_);
   const std::filesystem::path staged = WithSuffix(file_, ".tmp");

@@ -8,9 +8,12 @@
 //   3. the temporary file is renamed over the store and the folder is flushed.
 // A crash or power cut at any point leaves either the old or the new store, never a torn one.
 //
-// Loading: a store file that is missing or cannot be read or parsed is not trusted. The backup
-// is used instead, with a warning (an empty store when there is no usable backup either: a new
-// game). A damaged file is renamed aside ("<file>.damaged-N") before anything overwrites it.
+// Loading: a store file that is missing, cannot be read or parsed, or parses but fails the
+// owner's verifier (for the game: an entry whose digest does not match) is not trusted. The
+// backup is used instead, with a warning. When the backup is no better, the readable entries of
+// the newest file are kept (an empty store when there are none: a new game). A file that was not
+// trusted is renamed aside ("<file>.damaged-N") before anything overwrites it, and a backup is
+// only ever replaced by a store that was trusted, so one bad write never costs the good copy.
 // To start from nothing, remove the store and its backup.
 //
 // A failed save (disk full, read-only folder) logs one error and returns false; the entries in
@@ -18,6 +21,7 @@
 //
 // Text is UTF-8; invalid sequences are saved as U+FFFD.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,8 +33,12 @@ class PrefStore {
  public:
   using Entries = std::map<std::string, std::string, std::less<>>;
 
-  // Loads `file` (see above). An empty path makes a store that lives in memory only.
-  explicit PrefStore(std::filesystem::path file);
+  // Whether parsed entries are sound; `why` says what is wrong when they are not.
+  using Verifier = std::function<bool(const Entries& entries, std::string& why)>;
+
+  // Loads `file` (see above). An empty path makes a store that lives in memory only. Without a
+  // verifier every file that parses is trusted.
+  explicit PrefStore(std::filesystem::path file, Verifier verify = {});
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
@@ -61,12 +69,14 @@ class PrefStore {
   static std::string Serialize(const Entries& entries);
 
  private:
-  enum class FileState { Missing, Good, Damaged };
+  // Unverified: parsed, so `out` holds its entries, but the verifier refused them.
+  enum class FileState { Missing, Good, Damaged, Unverified };
   FileState Load(const std::filesystem::path& file, Entries& out, std::string& text);
   bool SetAside(const std::filesystem::path& file, std::string& error);
   bool KeepBackup();
 
   std::filesystem::path file_;
+  Verifier verify_;
   Entries entries_;
   bool dirty_ = false;
   bool mainGood_ = false;       // the store file on disk is a good store we may back up

@@ -28,7 +28,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), resources_(con
   std::error_code ec;
   if (!config_.saveDir.empty()) std::filesystem::create_directories(config_.saveDir, ec);
   if (ec) log::Error("Cannot create the save folder ", config_.saveDir.string(), ": ", ec.message());
-  prefs_ = std::make_unique<PrefStore>(config_.saveDir / config_.storeFile);
+  prefs_ = std::make_unique<PrefStore>(config_.saveDir / config_.storeFile, config_.verifyStore);
 
   if (config_.headless) {
     // Set before SDL_Init so nothing reaches for a display or a sound card.
@@ -86,7 +86,7 @@ Engine::~Engine() {
 
 void Engine::ReopenPrefs() {
   prefs_.reset();
-  prefs_ = std::make_unique<PrefStore>(config_.saveDir / config_.storeFile);
+  prefs_ = std::make_unique<PrefStore>(config_.saveDir / config_.storeFile, config_.verifyStore);
 }
 
 bool Engine::windowed() const { return window_ != nullptr; }

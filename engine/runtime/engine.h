@@ -10,6 +10,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/render/viewport.h"
 
 struct SDL_Window;
@@ -29,6 +30,7 @@ struct EngineConfig {
   std::vector<std::filesystem::path> dataOverlays;  // searched before dataRoot
   std::filesystem::path saveDir;  // where the preference store and the log live
   std::string storeFile = "casework.prefs";
+  PrefStore::Verifier verifyStore;  // a store file that fails it is not trusted (see PrefStore)
   bool headless = false;       // dummy video/audio drivers, software renderer, simulated clock
   bool renderAll = false;      // headless: draw every frame, not only for screenshots
   bool debugDraw = false;      // outline colliders and label objects

@@ -212,27 +212,77 @@ std::string Prefs::Export() {
   return out.dump(-1, ' ', false, JsonNode::error_handler_t::replace);
 }
 
-bool Prefs::Import(std::string_view json) {
+namespace {
+
+bool DigestMatches(std::string_view rawKey, std::string_view rawValue) {
+  const std::size_t dot = rawValue.find('.');
+  return dot != std::string_view::npos && rawValue.substr(dot + 1) == Digest(rawKey, rawValue.substr(0, dot));
+}
+
+}  // namespace
+
+bool Prefs::VerifyEntries(const std::map<std::string, std::string, std::less<>>& entries, std::string& why) {
+  std::size_t failed = 0;
+  for (const auto& [rawKey, rawValue] : entries) failed += DigestMatches(rawKey, rawValue) ? 0 : 1;
+  if (failed == 0) return true;
+  why = std::to_string(failed) + " of " + std::to_string(entries.size()) + " entries fail their digest";
+  return false;
+}
+
+ImportResult Prefs::Import(std::string_view json, const ImportOptions& options) {
+  ImportResult result;
   std::optional<JsonNode> node = SimpleCast::Parse(json);
   if (!node || !node->is_object()) {
-    eng::log::Warning("Save import: the text is not a JSON object of entries");
-    return false;
+    result.error = "the text is not a JSON object of entries";
+    eng::log::Warning("Save import: ", result.error);
+    return result;
+  }
+  std::size_t notText = 0, damaged = 0, unknown = 0;
+  for (const auto& [rawKey, rawValue] : node->items()) {
+    if (rawKey == IndexRawKey()) continue;  // the index is rebuilt from the imported keys
+    if (!rawValue.is_string()) {
+      ++notText;
+      continue;
+    }
+    const std::optional<std::string> text = DecodeRaw(rawKey, rawValue.get_ref<const std::string&>());
+    if (!text || !SimpleCast::Parse(*text)) {
+      ++damaged;
+    } else if (!options.keepUnknown && !options.knownRawKeys.empty() && !options.knownRawKeys.contains(rawKey)) {
+      ++unknown;
+    }
+  }
+  if (notText + damaged + unknown > 0) {
+    std::string why;
+    auto add = [&why](std::size_t n, const char* what) {
+      if (n == 0) return;
+      if (!why.empty()) why += ", ";
+      why += std::to_string(n) + (n == 1 ? " entry " : " entries ") + what;
+    };
+    add(damaged, "fail their digest");
+    add(notText, "not text");
+    add(unknown, "under keys the game does not know");
+    result.error = why;
+    eng::log::Warning("Save import refused: ", why);
+    return result;
+  }
+  if (!options.merge) {
+    Storage().DeleteAll();
+    ClearCache();
   }
   // The index is rebuilt from the imported keys and stored once, not once per entry.
   std::shared_ptr<Value> index = IndexObject();
   StringSet& keys = *index->As<StringSet>();
-  bool indexChanged = false;
+  bool indexChanged = !options.merge;
   for (const auto& [rawKey, rawValue] : node->items()) {
-    if (rawKey == IndexRawKey()) {
-      eng::log::Warning("Save import: skipped an entry in place of the key index");
-      continue;
-    }
+    if (rawKey == IndexRawKey()) continue;
     indexChanged |= keys.insert(rawKey).second;
-    Storage().Set(rawKey, SimpleCast::NodeAsText(rawValue));
+    Storage().Set(rawKey, rawValue.get_ref<const std::string&>());
+    ++result.entries;
   }
   if (indexChanged) Store(kIndexKey, index);
   ClearCache();
-  return true;
+  result.ok = true;
+  return result;
 }
 
 }  // namespace game

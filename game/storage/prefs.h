@@ -15,8 +15,10 @@
 //
 // Prefs never saves on its own: Save() flushes the engine storage (the Tools wrappers do that
 // after every write). Main thread only.
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,23 @@ class PrefStore;
 }
 
 namespace game {
+
+// How an exported save is taken in.
+struct ImportOptions {
+  // Restore: the store becomes exactly the imported entries. Merge: imported entries are
+  // written over the store's, the others stay.
+  bool merge = false;
+  // Raw keys the game knows (Prefs::Hash of its logical keys). An entry under any other key is
+  // refused unless keepUnknown; an empty set knows every key.
+  std::set<std::string, std::less<>> knownRawKeys;
+  bool keepUnknown = false;
+};
+
+struct ImportResult {
+  bool ok = false;
+  std::string error;       // why nothing was imported
+  std::size_t entries = 0;  // entries written when ok
+};
 
 class Prefs {
  public:
@@ -78,10 +97,16 @@ class Prefs {
 
   // JSON object of raw key -> raw value for every indexed entry (the index itself excluded).
   static std::string Export();
-  // Writes the raw entries of such JSON, in order, then empties the cache. Entries are not
-  // checked here; their digests are checked when read. False (nothing written) when `json` is
-  // not a JSON object. Does not save.
-  static bool Import(std::string_view json);
+  // Takes in the raw entries of such JSON, then empties the cache. Every entry is checked
+  // first: a value that is not text, fails its digest or does not decipher to JSON, or a key
+  // the game does not know (see ImportOptions), refuses the whole text and writes nothing, since
+  // a half-imported save is worse than none. Does not save.
+  static ImportResult Import(std::string_view json, const ImportOptions& options);
+  static bool Import(std::string_view json) { return Import(json, ImportOptions{.merge = true}).ok; }
+
+  // The store's verifier: true when every entry's digest matches under this build's key. A
+  // store written under another key, or with one changed byte, fails.
+  static bool VerifyEntries(const std::map<std::string, std::string, std::less<>>& entries, std::string& why);
 
   // The decoded JSON text of a raw entry, verified with its digest: for listing a store.
   static std::optional<std::string> DecodeRaw(std::string_view rawKey, std::string_view rawValue);

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 
+#include "engine/prefs/durable_file.h"
 #include "engine/prefs/pref_store.h"
 #include "game/storage/prefs.h"
 #include "game/storage/store_transfer.h"
@@ -15,12 +17,16 @@ namespace {
 constexpr std::size_t kMaxImportBytes = 256u * 1024 * 1024;
 
 constexpr const char* kUsage =
-    "usage: casework save export | save import FILE | save list   (with --save-dir DIR for another store)\n";
+    "usage: casework save export | save import [--merge] [--keep-unknown] FILE | save list\n"
+    "       (with --save-dir DIR for another store)\n";
 
 // Binds a store for the command and puts the earlier binding back afterwards.
 class BoundStore {
  public:
-  explicit BoundStore(const std::filesystem::path& file) : store_(file), previous_(Prefs::store()) {
+  // Verified, as the game opens it; unverified to show the file as it is, damage and all.
+  BoundStore(const std::filesystem::path& file, bool verified)
+      : store_(file, verified ? eng::PrefStore::Verifier(Prefs::VerifyEntries) : eng::PrefStore::Verifier()),
+        previous_(Prefs::store()) {
     Prefs::Bind(&store_);
   }
   ~BoundStore() { Prefs::Bind(previous_); }
@@ -70,18 +76,50 @@ int Export(std::ostream& out) {
   return 0;
 }
 
-int Import(const std::string& name, eng::PrefStore& store, std::ostream& out, std::ostream& err) {
+// A durable copy of the store file as it is on disk, under the first free
+// "<store>.before-import-N". Nullopt with a message when there is nothing to keep or it failed.
+std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& file, std::string& error) {
+  std::string text;
+  if (eng::durable::ReadWhole(file, text, error) != eng::durable::ReadResult::Ok) return std::nullopt;
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path copy = file;
+    copy += ".before-import-" + std::to_string(n);
+    std::error_code ec;
+    if (std::filesystem::exists(copy, ec) || ec) continue;
+    if (!eng::durable::WriteSynced(copy, text, error)) return std::nullopt;
+    return copy;
+  }
+  error = "no free name for a copy of " + file.string();
+  return std::nullopt;
+}
+
+int Import(const std::string& name, const ImportOptions& options, eng::PrefStore& store, std::ostream& out,
+           std::ostream& err) {
   std::string text;
   if (!ReadInput(name, text, err)) return 1;
-  if (!Tools::TryImportPrefs(Trim(text))) {
-    err << "casework save import: " << name << " is not an exported save; the store is unchanged\n";
+  // Taken in memory first: the file on disk changes only once every entry has verified.
+  const ImportResult result = Tools::TryImportPrefs(Trim(text), options);
+  if (!result.ok) {
+    err << "casework save import: " << name << ": " << result.error << "; the store is unchanged\n";
     return 1;
+  }
+  std::string error;
+  std::optional<std::filesystem::path> kept;
+  std::error_code ec;
+  if (std::filesystem::exists(store.path(), ec)) {
+    kept = KeepCopy(store.path(), error);
+    if (!kept) {
+      err << "casework save import: cannot keep a copy of the current store (" << error << "); the store is unchanged\n";
+      return 1;
+    }
   }
   if (!Prefs::Save()) {
     err << "casework save import: cannot write " << store.path().string() << "\n";
     return 1;
   }
-  out << "Imported " << name << " into " << store.path().string() << "\n";
+  out << (options.merge ? "Merged " : "Restored ") << result.entries << (result.entries == 1 ? " entry" : " entries")
+      << " from " << name << " into " << store.path().string() << "\n";
+  if (kept) out << "The previous store is kept as " << kept->string() << "\n";
   return 0;
 }
 
@@ -100,7 +138,7 @@ int List(const eng::PrefStore& store, const std::vector<std::string>& knownKeys,
     }
   }
   out << "# " << store.size() << " entries, " << damaged << " damaged, in " << store.path().string() << "\n";
-  return 0;
+  return damaged == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -108,15 +146,30 @@ int List(const eng::PrefStore& store, const std::vector<std::string>& knownKeys,
 int RunSaveCommand(const std::vector<std::string>& args, const std::filesystem::path& saveDir,
                    const std::vector<std::string>& knownKeys, std::ostream& out, std::ostream& err) {
   const std::string command = args.empty() ? std::string() : args[0];
+  ImportOptions options;
+  std::vector<std::string> files;
+  bool badFlag = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (command == "import" && args[i] == "--merge") {
+      options.merge = true;
+    } else if (command == "import" && args[i] == "--keep-unknown") {
+      options.keepUnknown = true;
+    } else if (args[i].size() > 2 && args[i].rfind("--", 0) == 0) {
+      badFlag = true;
+    } else {
+      files.push_back(args[i]);
+    }
+  }
   const bool import = command == "import";
-  if (!(command == "export" || command == "list" || import) || args.size() != (import ? 2u : 1u)) {
+  if (!(command == "export" || command == "list" || import) || badFlag || files.size() != (import ? 1u : 0u)) {
     err << kUsage;
     return 2;
   }
-  BoundStore bound(saveDir / kStoreFileName);
+  BoundStore bound(saveDir / kStoreFileName, /*verified=*/command != "list");
   if (command == "export") return Export(out);
   if (command == "list") return List(bound.store(), knownKeys, out);
-  return Import(args[1], bound.store(), out, err);
+  for (const std::string& key : knownKeys) options.knownRawKeys.insert(Prefs::Hash(key));
+  return Import(files[0], options, bound.store(), out, err);
 }
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #pragma once
 // The save tools of the command line, for backing up or moving a save:
 //   save export        prints the whole store as one text (Tools::ExportPrefs)
-//   save import FILE   imports such a text ("-" reads standard input) and saves the store
+//   save import FILE   restores such a text ("-" reads standard input): the store becomes
+//                      exactly the imported entries; the previous store file is kept beside it
+//                      as "<store>.before-import-N". Every entry must verify and be under a key
+//                      the game knows, else nothing changes. --merge writes the entries over
+//                      the store's instead; --keep-unknown accepts keys the game does not know.
 //   save list          prints every entry: raw key, logical key when known, JSON value
-//                      verified with its digest, or "DAMAGED"
+//                      verified with its digest, or "DAMAGED" (then the exit code is 1)
 #include <filesystem>
 #include <iostream>
 #include <string>

@@ -73,14 +73,16 @@ std::optional<std::string> DecompressString(std::string_view compressedText) {
 
 std::string ExportPrefs() { return CompressString(Prefs::Export()); }
 
-bool TryImportPrefs(std::string_view text) {
+ImportResult TryImportPrefs(std::string_view text, const ImportOptions& options) {
   std::optional<std::string> json = DecompressString(text);
   if (!json) {
     eng::log::Warning("Save import: the text is not an exported save (bad Base64 or compressed data)");
-    return false;
+    return ImportResult{.ok = false, .error = "not an exported save"};
   }
-  return Prefs::Import(*json);
+  return Prefs::Import(*json, options);
 }
+
+bool TryImportPrefs(std::string_view text) { return TryImportPrefs(text, ImportOptions{.merge = true}).ok; }
 
 void ImportPrefs(std::string_view text) { TryImportPrefs(text); }
 

@@ -9,15 +9,20 @@
 #include <string>
 #include <string_view>
 
+#include "game/storage/prefs.h"
+
 namespace game::Tools {
 
 // CompressString(Prefs::Export()).
 std::string ExportPrefs();
-// Prefs::Import(DecompressString(text)). Failures (bad Base64, bad compressed data, bad JSON)
-// are logged and otherwise ignored; nothing is written then. Does not save.
+// Prefs::Import(DecompressString(text)), merging. Failures (bad Base64, bad compressed data, bad
+// JSON, an entry that does not verify) are logged and otherwise ignored; nothing is written
+// then. Does not save.
 void ImportPrefs(std::string_view text);
 // The same, saying whether the text was imported.
 bool TryImportPrefs(std::string_view text);
+// The same with the choice of restore or merge and of which keys to accept.
+ImportResult TryImportPrefs(std::string_view text, const ImportOptions& options);
 
 // Base64 of: the UTF-8 byte count as a little-endian signed 32-bit integer, then the gzip
 // stream (RFC 1952) of the text.

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -269,3 +270,105 @@ TEST(PrefStoreFormat, SerializeAndParseAreInverse) {
 }
 
 }  // namespace
+
+// A store file that parses but fails its owner's verifier is damaged: the backup is used, the
+// file is kept aside, and the good backup is never replaced by it.
+class VerifiedStoreTest : public PrefStoreTest {
+ protected:
+  // Values that start with "ok" are sound.
+  static bool Verify(const eng::PrefStore::Entries& entries, std::string& why) {
+    for (const auto& [k, v] : entries) {
+      if (v.rfind("ok", 0) != 0) {
+        why = "entry " + k + " is bad";
+        return false;
+      }
+    }
+    return true;
+  }
+  eng::PrefStore Open() { return eng::PrefStore(file_, Verify); }
+  fs::path backup() const { return dir_ / "casework.prefs.bak"; }
+};
+
+TEST_F(VerifiedStoreTest, AStoreThatFailsVerificationGivesWayToTheBackup) {
+  {
+    eng::PrefStore store = Open();
+    store.Set("a", "ok1");
+    ASSERT_TRUE(store.Save());
+    store.Set("b", "ok2");
+    ASSERT_TRUE(store.Save());
+  }
+  // One changed byte in one entry, as a bit flip or a hand edit would leave it.
+  const std::string bad = "{\n\t\"a\": \"ok1\",\n\t\"b\": \"xk2\"\n}\n";
+  WriteFile(file_, bad);
+  const std::string goodBackup = ReadFile(backup());
+
+  eng::log::Capture log;
+  eng::PrefStore store = Open();
+  EXPECT_EQ(store.entries(), (eng::PrefStore::Entries{{"a", "ok1"}}));
+  EXPECT_TRUE(log.Contains("does not verify: entry b is bad"));
+  EXPECT_TRUE(log.Contains("using the backup"));
+
+  // Two saves: the first replaces the bad store (kept aside), the second may back up a store
+  // that this process wrote and trusts. The bad file never becomes the backup.
+  store.Set("c", "ok3");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadFile(backup()), goodBackup);
+  auto aside = Aside("casework.prefs");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0]), bad);
+  store.Set("d", "ok4");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(eng::PrefStore::Parse(ReadFile(backup())), (eng::PrefStore::Entries{{"a", "ok1"}, {"c", "ok3"}}));
+}
+
+TEST_F(VerifiedStoreTest, WithoutAGoodBackupTheReadableEntriesAreKeptAndNothingIsLost) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> main, backup;
+    eng::PrefStore::Entries expected;
+  };
+  const std::string badMain = "{\"a\": \"ok1\", \"b\": \"bad\"}";
+  const std::string badBackup = "{\"a\": \"ok0\", \"z\": \"bad\"}";
+  const Case cases[] = {
+      {"no backup", badMain, std::nullopt, {{"a", "ok1"}, {"b", "bad"}}},
+      {"an unverified backup: the newer file wins", badMain, badBackup, {{"a", "ok1"}, {"b", "bad"}}},
+      {"a torn store and an unverified backup", std::string("{\"a\": \"o"), badBackup, {{"a", "ok0"}, {"z", "bad"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    if (c.main) WriteFile(file_, *c.main);
+    if (c.backup) WriteFile(backup(), *c.backup);
+    eng::PrefStore store = Open();
+    EXPECT_EQ(store.entries(), c.expected);
+    store.Set("n", "ok9");
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save());
+    store.Set("m", "ok8");
+    ASSERT_TRUE(store.Save());
+    // Every file that was not trusted still exists somewhere under a .damaged name.
+    std::vector<std::string> kept;
+    for (const auto& p : Aside("casework.prefs")) kept.push_back(ReadFile(p));
+    for (const auto& p : Aside("casework.prefs.bak")) kept.push_back(ReadFile(p));
+    if (c.main) {
+      EXPECT_NE(std::find(kept.begin(), kept.end(), *c.main), kept.end());
+    }
+    if (c.backup) {
+      EXPECT_NE(std::find(kept.begin(), kept.end(), *c.backup), kept.end());
+    }
+  }
+}
+
+TEST_F(VerifiedStoreTest, AStagedBackupLeftByAKillIsCleanedByTheNextSave) {
+  {
+    eng::PrefStore store = Open();
+    store.Set("a", "ok1");
+    ASSERT_TRUE(store.Save());
+  }
+  WriteFile(dir_ / "casework.prefs.bak.tmp", "{\"a\": \"ok1\"}");
+  eng::PrefStore store = Open();
+  store.Set("b", "ok2");
+  ASSERT_TRUE(store.Save());
+  EXPECT_FALSE(fs::exists(dir_ / "casework.prefs.bak.tmp"));
+}

@@ -2,6 +2,8 @@
 // a restart, tamper evidence, the key index, the cache's identity and export/import.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <openssl/evp.h>
 
 #include "engine/core/log.h"
@@ -185,6 +187,33 @@ TEST_F(PrefsTest, EntriesWrittenUnderAnotherStoreKeyReadAsAbsent) {
   const auto [otherRaw, otherValue] = ExpectedEntry("Resolution", "\"1920x1080\"", otherKey);
   store().Set(otherRaw, otherValue);
   EXPECT_FALSE(Prefs::Exists("Resolution"));
+}
+
+// The store file as a whole: one that does not verify under this build's key is not trusted,
+// and never becomes the backup.
+TEST_F(PrefsTest, AStoreThatDoesNotVerifyGivesWayToItsBackup) {
+  Prefs::Set("CurrentMission", Value("Dog"));
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::Set("CurrentMission", Value("Fire"));
+  ASSERT_TRUE(Prefs::Save());
+  const std::filesystem::path backup = dir_ / "casework.prefs.bak";
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string goodBackup = read(backup);
+
+  // Another build's store: every entry well formed, every digest made with another key.
+  const auto [raw, value] = ExpectedEntry("CurrentMission", "\"War\"", "0123456789abcdef");
+  std::ofstream(file(), std::ios::trunc) << "{\"" << raw << "\": \"" << value << "\"}";
+  Restart();
+  EXPECT_EQ(Prefs::Get<std::string>("CurrentMission"), "Dog") << "the backup is used";
+  Prefs::Set("CurrentLanguage", Value("de"));
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(read(backup), goodBackup) << "the backup is not replaced by a store that failed";
+  Restart();
+  EXPECT_EQ(Prefs::Get<std::string>("CurrentMission"), "Dog");
+  EXPECT_EQ(Prefs::Get<std::string>("CurrentLanguage"), "de");
 }
 
 TEST_F(PrefsTest, KeyIndexFollowsWritesAndDeletesButNeverHoldsItself) {

@@ -28,7 +28,7 @@ class StoreFixture : public ::testing::Test {
   }
   void Open() {
     game::Prefs::Bind(nullptr);
-    store_ = std::make_unique<eng::PrefStore>(file());
+    store_ = std::make_unique<eng::PrefStore>(file(), game::Prefs::VerifyEntries);
     game::Prefs::Bind(store_.get());
   }
   // Unsaved changes are lost, as they would be in a crash.
