@@ -26,7 +26,19 @@ struct Fd {
   }
 };
 
+std::function<void(const Operation&)>& Observer() {
+  static std::function<void(const Operation&)> observer;
+  return observer;
+}
+
+void Report(Operation::Kind kind, const std::filesystem::path& path, const std::filesystem::path& target = {},
+            std::string_view text = {}) {
+  if (Observer()) Observer()(Operation{kind, path, target, std::string(text)});
+}
+
 }  // namespace
+
+void SetOperationObserver(std::function<void(const Operation&)> observer) { Observer() = std::move(observer); }
 
 ReadResult ReadWhole(const std::filesystem::path& file, std::string& out, std::string& error) {
   out.clear();
@@ -68,10 +80,12 @@ bool WriteSynced(const std::filesystem::path& file, std::string_view text, std::
     p += n;
     left -= static_cast<std::size_t>(n);
   }
+  Report(Operation::Kind::Write, file, {}, text);
   if (::fsync(f.fd) != 0) {
     error = Describe("cannot flush", file, errno);
     return false;
   }
+  Report(Operation::Kind::SyncFile, file);
   if (::close(f.Release()) != 0) {
     error = Describe("cannot close", file, errno);
     return false;
@@ -89,6 +103,7 @@ bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
     error = Describe("cannot flush folder", folder, errno);
     return false;
   }
+  Report(Operation::Kind::SyncFolder, folder);
   return true;
 }
 
@@ -97,6 +112,7 @@ bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, 
     error = Describe("cannot rename", from, errno) + " (to " + to.string() + ")";
     return false;
   }
+  Report(Operation::Kind::Rename, from, to);
   return true;
 }
 
@@ -105,9 +121,12 @@ bool HardLink(const std::filesystem::path& from, const std::filesystem::path& to
     error = Describe("cannot link", from, errno) + " (to " + to.string() + ")";
     return false;
   }
+  Report(Operation::Kind::Link, from, to);
   return true;
 }
 
-void RemoveIfPresent(const std::filesystem::path& file) { ::unlink(file.c_str()); }
+void RemoveIfPresent(const std::filesystem::path& file) {
+  if (::unlink(file.c_str()) == 0) Report(Operation::Kind::Unlink, file);
+}
 
 }  // namespace eng::durable

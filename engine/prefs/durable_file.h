@@ -2,6 +2,7 @@
 // Small POSIX file operations that report their failure as text, for writing files that must
 // survive a crash: write then fsync, rename, hard link, fsync of a folder.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,17 @@ bool HardLink(const std::filesystem::path& from, const std::filesystem::path& to
 
 // unlink(2), ignoring a missing file.
 void RemoveIfPresent(const std::filesystem::path& file);
+
+// One file operation as the disk sees it, reported after it succeeded. For the crash-state
+// test, which rebuilds every state a power cut could leave from the sequence.
+struct Operation {
+  enum class Kind { Write, SyncFile, Rename, Link, Unlink, SyncFolder };
+  Kind kind;
+  std::filesystem::path path;    // the file written, synced, unlinked, or the source
+  std::filesystem::path target;  // Rename and Link: the new name
+  std::string text;              // Write: everything the file now holds
+};
+// Receives every operation until reset with an empty function. Tests only: not thread-safe.
+void SetOperationObserver(std::function<void(const Operation&)> observer);
 
 }  // namespace eng::durable
