@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_limits.h"
 #include "engine/core/resources.h"
 
 namespace eng {
@@ -540,6 +541,10 @@ std::shared_ptr<const SkeletonData> ParseSkeleton(const json& root, std::string_
 std::shared_ptr<const SkeletonData> ParseSkeletonText(std::string_view text, std::string_view name,
                                                       std::vector<std::string>& problems) {
   text = StripBom(text);
+  if (!JsonNestingWithinLimit(text)) {
+    problems.push_back("nested deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+    return nullptr;
+  }
   json root = json::parse(text.begin(), text.end(), nullptr, false);
   if (root.is_discarded()) {
     problems.push_back("malformed JSON");

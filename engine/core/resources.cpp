@@ -1,5 +1,7 @@
 #include "engine/core/resources.h"
 
+#include "engine/core/json_limits.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -25,19 +27,48 @@ bool Resources::IsSafeName(std::string_view name) {
   return true;
 }
 
+namespace {
+
+// Whether `path`, with every symbolic link followed, is still inside `folder`: a safe name can
+// still lead out through a link placed in the data folder.
+bool StaysInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::weakly_canonical(folder, ec);
+  if (ec) return false;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+  if (ec) return false;
+  auto b = base.begin(), r = real.begin();
+  for (; b != base.end(); ++b, ++r) {
+    if (b->empty()) continue;  // a trailing separator of the folder
+    if (r == real.end() || *b != *r) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view name, std::string_view extension) const {
   if (!IsSafeName(name)) {
     log::Error("Refused resource name \"", name, "\": it must stay inside the data folder");
     return std::nullopt;
   }
   std::error_code ec;
+  auto inside = [&](const std::filesystem::path& folder, const std::filesystem::path& p) {
+    if (StaysInside(folder, p)) return true;
+    log::Error("Refused resource ", name, ": ", p.string(), " leads out of the data folder");
+    return false;
+  };
   for (const auto& overlay : overlays_) {
     std::filesystem::path p = overlay / std::string(name);
     if (!extension.empty()) p += std::string(extension);
-    if (std::filesystem::exists(p, ec)) return p;
+    if (std::filesystem::exists(p, ec)) {
+      if (!inside(overlay, p)) return std::nullopt;
+      return p;
+    }
   }
   std::filesystem::path p = root_ / std::string(name);
   if (!extension.empty()) p += std::string(extension);
+  if (!inside(root_, p)) return std::nullopt;
   return p;
 }
 
@@ -98,6 +129,10 @@ std::string_view StripBom(std::string_view text) {
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error) {
   text = StripBom(text);
+  if (!JsonNestingWithinLimit(text)) {
+    if (error) *error = "nested deeper than " + std::to_string(kMaxJsonNesting) + " levels";
+    return std::nullopt;
+  }
   try {
     return nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::exception& e) {

@@ -85,6 +85,11 @@ std::shared_ptr<GameObject> World::Build(const nlohmann::json& data, GameObject*
         log::Error(where, ": prefab ", p->get<std::string>(), " refers to another prefab at its root");
         return nullptr;
       }
+      const std::string prefabName = p->get<std::string>();
+      if (std::find(budget_.prefabs.begin(), budget_.prefabs.end(), prefabName) != budget_.prefabs.end()) {
+        log::Error(where, ": prefab ", prefabName, " contains itself; not built");
+        return nullptr;
+      }
       nlohmann::json merged = *prefab;
       for (const auto& [key, value] : data.items()) {
         if (key == "prefab") continue;
@@ -94,7 +99,16 @@ std::shared_ptr<GameObject> World::Build(const nlohmann::json& data, GameObject*
           merged[key] = value;
         }
       }
-      return Build(merged, parent, p->get<std::string>(), depth + 1, inherited);
+      budget_.prefabs.push_back(prefabName);
+      auto built = Build(merged, parent, prefabName, depth + 1, inherited);
+      budget_.prefabs.pop_back();
+      return built;
+    }
+    if (budget_.exhausted) return nullptr;
+    if (++budget_.objects > kMaxObjectsPerBuild) {
+      budget_.exhausted = true;
+      log::Error(where, ": more than ", kMaxObjectsPerBuild, " objects; the rest is not built");
+      return nullptr;
     }
     obj = std::make_shared<GameObject>(*this, data.value("name", std::string("Object")));
     obj->building_ = true;
@@ -174,6 +188,7 @@ void World::AwakeTree(GameObject& root) {
 }
 
 GameObject* World::Instantiate(const nlohmann::json& data, GameObject* parent, std::string_view where) {
+  budget_ = BuildBudget{};
   auto obj = Build(data, parent, where, 0, parent ? parent->layer : Layer::World);
   if (!obj) return nullptr;
   (parent ? parent->children_ : sceneRoots_).push_back(obj);
@@ -361,6 +376,7 @@ void World::SwitchTo(std::string_view name, const nlohmann::json& data) {
   sceneName_ = name;
   const std::string where = "Scenes/" + std::string(name);
   std::vector<std::shared_ptr<GameObject>> built;
+  budget_ = BuildBudget{};
   if (auto objs = data.find("objects"); objs != data.end() && objs->is_array()) {
     for (const auto& od : *objs) {
       if (auto obj = Build(od, nullptr, where, 0, Layer::World)) built.push_back(obj);

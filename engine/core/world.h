@@ -123,6 +123,15 @@ class World {
   std::shared_ptr<GameObject> Build(const nlohmann::json& data, GameObject* parent, std::string_view where,
                                     int depth, Layer inherited);
   void AwakeTree(GameObject& object);
+  // What one scene or instantiation may build: a prefab that contains itself, or data that
+  // multiplies into more objects than any room has, is refused instead of built for ever.
+  struct BuildBudget {
+    std::vector<std::string> prefabs;  // the prefabs being expanded, outermost first
+    std::size_t objects = 0;
+    bool exhausted = false;
+  };
+  static constexpr std::size_t kMaxObjectsPerBuild = 50000;
+  BuildBudget budget_;
   void DestroyNow(GameObject& object);
   bool ReadScene(std::string_view name, nlohmann::json& out);
   void SwitchTo(std::string_view name, const nlohmann::json& data);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_limits.h"
 #include "engine/core/log.h"
 #include "engine/prefs/durable_file.h"
 
@@ -89,6 +90,7 @@ PrefStore::FileState PrefStore::Load(const std::filesystem::path& file, Entries&
 }
 
 std::optional<PrefStore::Entries> PrefStore::Parse(std::string_view text) {
+  if (!JsonNestingWithinLimit(text)) return std::nullopt;
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!doc.is_object()) return std::nullopt;
   Entries entries;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/json_limits.h"
 #include "engine/core/resources.h"
 
 namespace game {
@@ -52,6 +53,10 @@ std::optional<std::string> ReadDataText(const std::filesystem::path& path) {
 }
 
 std::optional<nlohmann::json> ParseDataJson(std::string_view text, std::string* error) {
+  if (!eng::JsonNestingWithinLimit(text)) {
+    if (error) *error = "nested deeper than " + std::to_string(eng::kMaxJsonNesting) + " levels";
+    return std::nullopt;
+  }
   try {
     return nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::exception& e) {

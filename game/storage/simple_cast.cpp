@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/json_limits.h"
+
 namespace game {
 namespace {
 
@@ -222,6 +224,7 @@ std::string SimpleCast::Write(const JsonNode& node) {
 }
 
 std::optional<JsonNode> SimpleCast::Parse(std::string_view text) {
+  if (!eng::JsonNestingWithinLimit(text)) return std::nullopt;
   NodeBuilder builder;
   if (!JsonNode::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true)) {
     return std::nullopt;

@@ -34,7 +34,8 @@ class SoundsFixture : public ::testing::Test {
     const fs::path data = CASEWORK_DATA_DIR;
     fs::create_directories(dir_ / "data" / "Vfx" / "Dog");
     fs::create_directories(dir_ / "save");
-    for (const char* folder : {"Sfx", "Mfx", "Prefabs"}) fs::create_directory_symlink(data / folder, dir_ / "data" / folder);
+    // Copies, not links: the game refuses data that leads out of its data folder.
+    for (const char* folder : {"Sfx", "Mfx", "Prefabs"}) fs::copy(data / folder, dir_ / "data" / folder, fs::copy_options::recursive);
     fs::copy_file(data / "Sfx" / "Roar.ogg", dir_ / "data" / "Vfx" / "Dog" / (std::string(kVoiceEntry) + ".ogg"));
 
     eng::EngineConfig c;

@@ -115,7 +115,7 @@ TEST_F(SoundsFixture, MissingNarrationClipsAreNoErrorAtStart) {
 }
 
 TEST_F(SoundsFixture, ManagerWithoutItsPrefabIsBuiltByHand) {
-  fs::remove(dir_ / "data" / "Prefabs");  // the symlink only
+  fs::remove_all(dir_ / "data" / "Prefabs");
   SoundsManager* m = SoundsManager::Instance();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->gameObject().name, "SoundsManager");
