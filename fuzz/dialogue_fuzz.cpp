@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/dialogue/dialogue_lookup.h"
-#include "game/dialogue/dialogue_parser.h"
-#include "game/dialogue/voice_copy.h"
+#include "game/localization/dialogue_lookup.h"
+#include "game/localization/dialogue_parser.h"
+#include "game/localization/voice_copy.h"
 #include "game/localization/data_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "game/dialogue/dialogue_parser.h"
+#include "game/localization/dialogue_parser.h"
 #include "game/localization/composite_format.h"
 #include "game/localization/languages.h"
 #include "game/localization/string_table.h"

@@ -1,11 +1,11 @@
-// LocalizationManager's dialogue half: loading a mission's script and the lookups in it.
+// LocalizationManager's script half: loading a mission's script and the lookups in it.
 #include <algorithm>
 #include <cctype>
 
 #include "engine/core/log.h"
-#include "game/dialogue/dialogue_lookup.h"
-#include "game/dialogue/dialogue_parser.h"
-#include "game/dialogue/voice_copy.h"
+#include "game/localization/dialogue_lookup.h"
+#include "game/localization/dialogue_parser.h"
+#include "game/localization/voice_copy.h"
 #include "game/localization/data_text.h"
 #include "game/localization/languages.h"
 #include "game/localization/localization_manager.h"
