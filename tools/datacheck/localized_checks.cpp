@@ -1,13 +1,16 @@
-#include "tools/datacheck/datacheck.h"
+// The string tables and dialogue scripts of every language, and how each translation matches English.
+#include "tools/datacheck/findings.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 
 #include "game/localization/dialogue_parser.h"
 #include "game/localization/composite_format.h"
+#include "game/localization/dialogue_parser.h"
 #include "game/localization/languages.h"
 #include "game/localization/string_table.h"
 #include "tools/datacheck/json_file.h"
@@ -20,14 +23,30 @@ namespace fs = std::filesystem;
 constexpr std::string_view kStringTable = "generic_values.json";
 constexpr std::string_view kScriptSuffix = "_dialogs.json";
 
+// The rich-text tags of a text in order, lower case: "<b>", "</b>", ... Any tag-like markup
+// counts, so a translation that adds markup English lacks is caught too.
+std::vector<std::string> TagsOf(const std::string& text) {
+  static const std::regex kTag(R"(</?[A-Za-z][A-Za-z0-9]*(=[^<>]*)?>)");
+  std::vector<std::string> tags;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kTag); it != std::sregex_iterator(); ++it) {
+    std::string tag = it->str();
+    if (auto eq = tag.find('='); eq != std::string::npos) tag = tag.substr(0, eq) + ">";
+    for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    tags.push_back(std::move(tag));
+  }
+  return tags;
+}
+
 class Checker {
  public:
-  explicit Checker(fs::path root) : root_(std::move(root)) {}
+  Checker(fs::path root, const CheckOptions& options, Findings& out)
+      : root_(std::move(root)), options_(options), out_(out) {}
 
-  std::vector<Finding> Run() {
+  LocalizedData Run() {
+    LocalizedData data;
     if (!fs::is_directory(root_)) {
       Error("", "", "the data folder does not exist");
-      return std::move(findings_);
+      return data;
     }
     for (auto lang : game::kLanguageCodes) LoadLanguage(std::string(lang));
     const Language& english = languages_[std::string(game::kEnglish)];
@@ -36,10 +55,12 @@ class Checker {
       CompareTables(code, language, english);
       CompareScripts(code, language, english);
     }
-    std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
-      return a.file < b.file;
-    });
-    return std::move(findings_);
+    data.englishTable = english.table;
+    data.englishScripts = english.scripts;
+    for (auto& [code, language] : languages_) {
+      for (auto& [name, script] : language.scripts) data.scripts.emplace(code + "/" + name, std::move(script));
+    }
+    return data;
   }
 
  private:
@@ -50,10 +71,16 @@ class Checker {
   };
 
   void Error(std::string file, std::string key, std::string message) {
-    findings_.push_back({Severity::Error, std::move(file), std::move(key), std::move(message)});
+    out_.Error(std::move(file), std::move(key), std::move(message));
   }
   void Warning(std::string file, std::string key, std::string message) {
-    findings_.push_back({Severity::Warning, std::move(file), std::move(key), std::move(message)});
+    out_.Warning(std::move(file), std::move(key), std::move(message));
+  }
+  // A translation gap: an error per entry, or (translations still being written) counted for
+  // one warning per file by the caller.
+  void Missing(const std::string& file, const std::string& key, const std::string& what, size_t& count) {
+    ++count;
+    if (options_.requireTranslations) Error(file, key, what + " of English is missing");
   }
 
   // The text of a file that is well-formed JSON with a byte-order mark, or nullopt (reported).
@@ -188,6 +215,22 @@ class Checker {
     Error(file, key, "placeholders " + list(*mine) + " differ from English " + list(*theirs));
   }
 
+  void CompareTags(const std::string& file, const std::string& key, const std::string& text,
+                   const std::string& englishText) {
+    const auto mine = TagsOf(text);
+    const auto theirs = TagsOf(englishText);
+    // The same tags; a translation may move them, as word order differs between languages.
+    if (std::multiset<std::string>(mine.begin(), mine.end()) == std::multiset<std::string>(theirs.begin(), theirs.end())) {
+      return;
+    }
+    auto list = [](const std::vector<std::string>& s) {
+      std::string out;
+      for (const auto& t : s) out += t;
+      return out.empty() ? std::string("none") : out;
+    };
+    Error(file, key, "rich-text tags " + list(mine) + " differ from English " + list(theirs));
+  }
+
   void CompareTables(const std::string& lang, const Language& language, const Language& english) {
     if (!language.table || !english.table) return;
     const std::string file = lang + "/" + std::string(kStringTable);
@@ -195,12 +238,13 @@ class Checker {
     for (const auto& [key, value] : *english.table) {
       auto it = language.table->find(key);
       if (it == language.table->end()) {
-        ++untranslated;
+        Missing(file, key, "string", untranslated);
         continue;
       }
       ComparePlaceholders(file, key, it->second, value);
+      CompareTags(file, key, it->second, value);
     }
-    if (untranslated) {
+    if (untranslated && !options_.requireTranslations) {
       Warning(file, "", std::to_string(untranslated) + " English strings are not translated yet");
     }
     for (const auto& [key, value] : *language.table) {
@@ -230,12 +274,50 @@ class Checker {
               std::string(kind) + " has " + std::to_string(e.lines.size()) + " lines, English only " +
                   std::to_string(en->lines.size()));
       }
-      if (!placeholders) continue;
       for (size_t i = 0; i < e.lines.size() && i < en->lines.size(); ++i) {
-        if (e.lines[i]->value && en->lines[i]->value) {
-          ComparePlaceholders(file, *e.key, *e.lines[i]->value, *en->lines[i]->value);
-        }
+        if (!e.lines[i]->value || !en->lines[i]->value) continue;
+        if (placeholders) ComparePlaceholders(file, *e.key, *e.lines[i]->value, *en->lines[i]->value);
+        CompareTags(file, *e.key, *e.lines[i]->value, *en->lines[i]->value);
       }
+    }
+  }
+
+  // A menu is laid out and answered by position, so a translation offers the same choices.
+  void CompareMenus(const std::string& file, const std::vector<game::OptionDialog>& mine,
+                    const std::vector<game::OptionDialog>& theirs) {
+    for (const auto& menu : mine) {
+      if (!menu.key) continue;
+      auto en = std::find_if(theirs.begin(), theirs.end(), [&](const auto& m) { return m.key == menu.key; });
+      if (en == theirs.end()) {
+        Error(file, *menu.key, "option menu is not in the English script");
+        continue;
+      }
+      if (menu.optionLines.size() != en->optionLines.size()) {
+        Error(file, *menu.key,
+              "option menu has " + std::to_string(menu.optionLines.size()) +
+                  (menu.optionLines.size() == 1 ? " choice" : " choices") + ", English " +
+                  std::to_string(en->optionLines.size()));
+        continue;
+      }
+      for (size_t i = 0; i < menu.optionLines.size(); ++i) {
+        const auto& mineLine = *menu.optionLines[i];
+        const auto& enLine = *en->optionLines[i];
+        if (mineLine.value && enLine.value) CompareTags(file, *menu.key, *mineLine.value, *enLine.value);
+      }
+    }
+  }
+
+  // Every shout, dialog and menu key of the English script is in the translation.
+  template <class Entry>
+  void FindGaps(const std::string& file, const char* kind, const std::vector<Entry>& mine,
+                const std::vector<Entry>& theirs, size_t& count) {
+    std::set<std::string> have;
+    for (const auto& e : mine) {
+      if (e.key) have.insert(*e.key);
+    }
+    std::set<std::string> reported;
+    for (const auto& e : theirs) {
+      if (e.key && !have.count(*e.key) && reported.insert(*e.key).second) Missing(file, *e.key, kind, count);
     }
   }
 
@@ -251,29 +333,36 @@ class Checker {
       // Shouts are formatted with parameters; dialog lines are shown as written.
       CompareEntries(file, "shout", script.shouts, en->second.shouts, true);
       CompareEntries(file, "dialog", script.dialogs, en->second.dialogs, false);
+      CompareMenus(file, script.optionDialogs, en->second.optionDialogs);
+      size_t gaps = 0;
+      FindGaps(file, "shout", script.shouts, en->second.shouts, gaps);
+      FindGaps(file, "dialog", script.dialogs, en->second.dialogs, gaps);
+      FindGaps(file, "option menu", script.optionDialogs, en->second.optionDialogs, gaps);
+      if (gaps && !options_.requireTranslations) {
+        Warning(file, "", std::to_string(gaps) + " English shouts, dialogs and menus are not translated yet");
+      }
     }
     for (const auto& [name, script] : english.scripts) {
       if (!language.scripts.count(name) && !fs::exists(root_ / lang / name)) {
-        Warning(lang + "/" + name, "", "missing: this language plays the English script");
+        if (options_.requireTranslations) {
+          Error(lang + "/" + name, "", "missing: this language would play the English script");
+        } else {
+          Warning(lang + "/" + name, "", "missing: this language plays the English script");
+        }
       }
     }
   }
 
   fs::path root_;
+  const CheckOptions& options_;
+  Findings& out_;
   std::map<std::string, Language> languages_;
-  std::vector<Finding> findings_;
 };
 
 }  // namespace
 
-std::vector<Finding> CheckLocalizedData(const std::filesystem::path& dataRoot) { return Checker(dataRoot).Run(); }
-
-std::string Format(const Finding& f) {
-  std::string out = f.severity == Severity::Error ? "error: " : "warning: ";
-  out += f.file.empty() ? std::string("(data folder)") : f.file;
-  if (!f.key.empty()) out += ": " + f.key;
-  out += ": " + f.message;
-  return out;
+LocalizedData CheckLocalized(const std::filesystem::path& root, const CheckOptions& options, Findings& out) {
+  return Checker(root, options, out).Run();
 }
 
 }  // namespace datacheck
