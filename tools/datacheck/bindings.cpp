@@ -8,6 +8,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/resources.h"
 #include "tools/datacheck/json_file.h"
+#include "tools/datacheck/scene_walk.h"
 
 namespace datacheck {
 namespace {
@@ -67,7 +68,7 @@ struct ObjectInfo {
 class BindingChecker {
  public:
   BindingChecker(fs::path root, const LocalizedData& data, Findings& out)
-      : root_(std::move(root)), resources_(root_), data_(data), out_(out) {}
+      : root_(std::move(root)), resources_(root_), walker_(root_), data_(data), out_(out) {}
 
   void Run() {
     std::vector<std::string> files;
@@ -90,7 +91,7 @@ class BindingChecker {
         continue;
       }
       auto& objects = objects_[file];
-      Collect(*f.json, file, file, objects, 0);
+      Collect(*f.json, objects);
       for (const auto& o : objects) everywhere_[o.name].push_back(&o);
       parsed.emplace(file, std::move(*f.json));
     }
@@ -101,50 +102,19 @@ class BindingChecker {
  private:
   static constexpr int kMaxDepth = 64;
 
-  const json* Prefab(const std::string& name) {
-    if (!eng::Resources::IsSafeName(name)) return nullptr;
-    auto it = prefabs_.find(name);
-    if (it == prefabs_.end()) {
-      JsonFile f = ReadJsonFile(root_ / (name + ".json"));
-      it = prefabs_.emplace(name, f.json ? std::move(*f.json) : json()).first;
-    }
-    return it->second.is_null() ? nullptr : &it->second;
-  }
+  const json* Prefab(const std::string& name) { return walker_.Prefab(name); }
 
   // Every object `j` builds, prefabs expanded, with its component types.
-  void Collect(const json& j, const std::string& file, const std::string& where, std::vector<ObjectInfo>& out,
-               int depth) {
-    if (depth > kMaxDepth) return;
-    if (j.is_object() && j.contains("objects") && j["objects"].is_array()) {
-      for (const auto& o : j["objects"]) Collect(o, file, where, out, depth + 1);
-      return;
-    }
-    if (!j.is_object()) return;
-    if (auto p = j.find("prefab"); p != j.end() && p->is_string()) {
-      const json* prefab = Prefab(p->get<std::string>());
-      if (!prefab || prefab->contains("prefab")) return;  // reported by CheckTree
-      json merged = *prefab;
-      for (const auto& [key, value] : j.items()) {
-        if (key == "prefab") continue;
-        if (key == "children" && merged.contains("children")) {
-          for (const auto& c : value) merged["children"].push_back(c);
-        } else {
-          merged[key] = value;
+  void Collect(const json& j, std::vector<ObjectInfo>& out) {
+    walker_.Walk(j, [&](const json& o, const std::string&) {
+      ObjectInfo info{o.value("name", std::string("Object")), {}};
+      if (auto comps = o.find("components"); comps != o.end() && comps->is_array()) {
+        for (const auto& c : *comps) {
+          if (c.is_object() && c.contains("type") && c["type"].is_string()) info.types.push_back(c["type"]);
         }
       }
-      Collect(merged, file, p->get<std::string>(), out, depth + 1);
-      return;
-    }
-    ObjectInfo info{j.value("name", std::string("Object")), {}};
-    if (auto comps = j.find("components"); comps != j.end() && comps->is_array()) {
-      for (const auto& c : *comps) {
-        if (c.is_object() && c.contains("type") && c["type"].is_string()) info.types.push_back(c["type"]);
-      }
-    }
-    out.push_back(std::move(info));
-    if (auto children = j.find("children"); children != j.end() && children->is_array()) {
-      for (const auto& c : *children) Collect(c, file, where, out, depth + 1);
-    }
+      out.push_back(std::move(info));
+    });
   }
 
   // The file's own objects as written (prefab contents are checked in the prefab's file).
@@ -293,9 +263,9 @@ class BindingChecker {
 
   fs::path root_;
   eng::Resources resources_;
+  SceneWalker walker_;
   const LocalizedData& data_;
   Findings& out_;
-  std::map<std::string, json> prefabs_;
   std::map<std::string, std::vector<ObjectInfo>> objects_;  // by file
   std::map<std::string, std::vector<const ObjectInfo*>> everywhere_;
 };

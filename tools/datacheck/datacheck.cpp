@@ -7,6 +7,7 @@
 #include "tools/datacheck/code_keys.h"
 #include "tools/datacheck/findings.h"
 #include "tools/datacheck/language_codes.h"
+#include "tools/datacheck/layout_check.h"
 
 namespace datacheck {
 namespace {
@@ -31,6 +32,7 @@ std::vector<Finding> CheckData(const std::filesystem::path& dataRoot, const Chec
     CheckBindings(dataRoot, data, out);
     if (!options.sourceRoot.empty()) CheckCodeKeys(options.sourceRoot, data, out);
     CheckLanguageCodes(dataRoot, GameLanguageCodeSources(), out);
+    if (options.checkLayout) CheckLayout(dataRoot, data, out);
   }
   return Sorted(out);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Checks of the game's data folder: string tables and dialogue scripts in every language, what
 // scenes, prefabs and dialogue bind to, the resources they name, the dialogue keys the code asks
-// for, and the language codes. Errors fail the build's data test; warnings point at work still
-// to do and never fail it.
+// for, the language codes, and that every fixed text slot fits its string in every language.
+// Errors fail the build's data test; warnings point at work still to do and never fail it.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +25,8 @@ struct CheckOptions {
   // The game's sources (the game/ folder), scanned for the dialogue keys the code asks for;
   // empty: that check is skipped.
   std::filesystem::path sourceRoot;
+  // Every fixed text slot's string fits its box in every language (needs the fonts installed).
+  bool checkLayout = true;
 };
 
 // Every check over `dataRoot`: the localized ones, bindings, resources, code keys (when

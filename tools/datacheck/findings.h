@@ -28,6 +28,7 @@ struct LocalizedData {
   std::optional<game::StringTable> englishTable;
   std::map<std::string, game::Script> englishScripts;  // by file name, "monster_dialogs.json"
   std::map<std::string, game::Script> scripts;         // every language's, by "de/monster_dialogs.json"
+  std::map<std::string, game::StringTable> tables;     // every language's that parsed, by code
 };
 
 // The string tables and dialogue scripts of the ten languages.

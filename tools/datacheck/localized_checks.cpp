@@ -58,6 +58,7 @@ class Checker {
     data.englishTable = english.table;
     data.englishScripts = english.scripts;
     for (auto& [code, language] : languages_) {
+      if (language.table) data.tables.emplace(code, *language.table);
       for (auto& [name, script] : language.scripts) data.scripts.emplace(code + "/" + name, std::move(script));
     }
     return data;

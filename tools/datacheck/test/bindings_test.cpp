@@ -15,7 +15,9 @@ using testing::Fixture;
 constexpr auto E = Severity::Error;
 
 TEST(BindingChecks, EachFaultIsNamedWithItsFileAndObject) {
-  const auto all = CheckData(Fixture("datacheck/data"));
+  CheckOptions options;
+  options.checkLayout = false;  // the fixture's cramped slot belongs to the layout test
+  const auto all = CheckData(Fixture("datacheck/data"), options);
   std::vector<Finding> findings;
   for (const auto& f : all) {
     if (f.file.starts_with("Scenes/") || f.file.starts_with("Prefabs/") || f.file == "en/monster_dialogs.json") {
