@@ -217,9 +217,13 @@ void CheckCodeKeys(const std::filesystem::path& sourceRoot, const LocalizedData&
   // Constants are often declared in a header and used in its .cpp: one table for all sources.
   std::map<std::string, std::string> constants;
   for (const auto& [file, text] : texts) constants.merge(Constants(text));
+  // Findings name files as "game/scene/x.cpp:12", below the source folder's own name.
+  fs::path normal = sourceRoot.lexically_normal();
+  if (normal.filename().empty()) normal = normal.parent_path();
+  const std::string folder = normal.filename().generic_string() + "/";
   for (const auto& [file, text] : texts) {
     for (const auto& k : Scan(text, file, constants)) {
-      const std::string where = "game/" + k.file + ":" + std::to_string(k.line);
+      const std::string where = folder + k.file + ":" + std::to_string(k.line);
       const std::string own = CaseScript(k.file);
       if (!own.empty()) {
         auto script = data.englishScripts.find(own);
