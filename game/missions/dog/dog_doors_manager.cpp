@@ -1,0 +1,30 @@
+#include "game/missions/dog/dog_doors_manager.h"
+
+#include "game/hud/hud.h"
+#include "game/state/scenes.h"
+#include "game/state/tools_state.h"
+
+namespace game {
+
+void DogDoorsManager::Start() {
+  DogBaseManager::Start();
+  Tools::ShoutOnlyOnce("DogShoutStartDoor", "doors.first.time");
+  EnterRoom();
+  if (HUD* hud = HUD::Instance()) hud->HideIcons();
+}
+
+void DogDoorsManager::House() {
+  if (!Flag("HouseDoorEntered")) {
+    SetFlag("HouseDoorEntered");
+    GameShout("house.door.entered.first.comment");
+    return;
+  }
+  DestroySounds();
+  LoadScene(Tools::GetPrefString("LastScenePlayedDog", Scenes::DogLiving), SoundFx::WoodDoorOpen);
+}
+
+void DogDoorsManager::Describe(eng::TypeBuilder<DogDoorsManager>& t) { t.Method("House", &DogDoorsManager::House); }
+
+CASEWORK_COMPONENT(DogDoorsManager);
+
+}  // namespace game
