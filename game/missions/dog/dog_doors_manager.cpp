@@ -8,7 +8,12 @@ namespace game {
 
 void DogDoorsManager::Start() {
   DogBaseManager::Start();
-  Tools::ShoutOnlyOnce("DogShoutStartDoor", "doors.first.time");
+  // Tools::ShoutOnlyOnce's rule, said through the game controller: nothing installs a shout
+  // handler for Tools at boot, so the opening comment would be stored as said and never shown.
+  if (!Flag("DogShoutStartDoor")) {
+    SetFlag("DogShoutStartDoor");
+    GameShout("doors.first.time");
+  }
   EnterRoom();
   if (HUD* hud = HUD::Instance()) hud->HideIcons();
 }
