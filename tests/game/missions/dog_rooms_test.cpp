@@ -184,3 +184,47 @@ TEST_F(DogRoomsTest, DrawerTwoNeedsThePlungerThenGivesTheCorkscrewOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using game::DogLivingManager;
+
+class DogTalkTest : public dogtest::DogTest {
+ protected:
+  const char* FirstScene() const override { return "DogLiving"; }
+  // Taps the dialogue on until `done` holds, at most `limit` taps.
+  template <class F>
+  bool TapUntil(F done, int limit = 12) {
+    for (int i = 0; i < limit && !done(); ++i) {
+      game::HUD::Instance()->ClickEmpty();
+      Seconds(0.4f);
+    }
+    return done();
+  }
+};
+
+TEST_F(DogTalkTest, OnlyTheCurrentTalkerMovesItsMouth) {
+  auto* room = Find<DogLivingManager>("DogLivingManager");
+  ASSERT_NE(room, nullptr);
+  room->ClickCouch();
+  EXPECT_EQ(room->currentTalker, room->couch);
+  Seconds(0.5f);
+  // The couch speaks the first line: its track 1 talks, the chicken's does not.
+  EXPECT_EQ(room->couch->CurrentAnimationName(1), "talk");
+  EXPECT_NE(room->chickenStanding->CurrentAnimationName(1), "talk");
+  // The menu is up after the first talk; the farewell ends the conversation.
+  game::DialogController* d = game::HUD::Instance()->dialogController;
+  ASSERT_TRUE(TapUntil([d] { return d->ShowingOptions; }));
+  EXPECT_NE(room->couch->CurrentAnimationName(1), "talk");
+  d->ShowDialog("couch.bye");
+  ASSERT_TRUE(TapUntil([room] { return room->currentTalker == nullptr; }));
+  EXPECT_EQ(room->couch->CurrentAnimationName(1), "talk-stop");
+  EXPECT_TRUE(GetPrefBool("CharacterTalkedCouch"));
+  // The next tap goes straight to the menu.
+  Seconds(1);
+  room->ClickCouch();
+  Frames(2);
+  EXPECT_TRUE(d->ShowingOptions);
+}
+
+}  // namespace
