@@ -133,6 +133,8 @@ TEST_F(DogPanelsTest, LeavingTheKitchenDuringTheWaitLeavesNoLock) {
   Load("DogKitchen");
   EXPECT_EQ(world().Find("Chains"), nullptr);
   EXPECT_EQ(Child("Characters", "FridgeCharacter")->activeSelf(), false);
+  // Its face goes with it: nobody is left to talk to.
+  EXPECT_EQ(world().Find("FridgeFace"), nullptr);
 }
 
 TEST_F(DogPanelsTest, TheChainedFridgeStaysShut) {
