@@ -53,12 +53,17 @@ void Registry::ApplyFields(Component& c, const nlohmann::json& data, std::string
   }
 }
 
+std::function<void(Component&)> TypeInfo::FindMethod(std::string_view method) const {
+  if (auto it = methods.find(method); it != methods.end()) return it->second;
+  return resolveMethod ? resolveMethod(method) : std::function<void(Component&)>();
+}
+
 bool Registry::Invoke(Component& c, std::string_view method) {
   const TypeInfo* info = c.type();
   if (!info) return false;
-  auto it = info->methods.find(method);
-  if (it == info->methods.end()) return false;
-  it->second(c);
+  const std::function<void(Component&)> run = info->FindMethod(method);
+  if (!run) return false;
+  run(c);
   return true;
 }
 

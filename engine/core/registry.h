@@ -1,6 +1,7 @@
 #pragma once
 // Component types by name: factory, the fields scene data may set, and the public methods
-// (no arguments) that data may call by name. Nothing else is dispatched from data.
+// (no arguments) that data may call by name, fixed or resolved at call time. Nothing else is
+// dispatched from data.
 //
 //   class Door : public eng::Component {
 //    public:
@@ -41,9 +42,14 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::map<std::string, std::function<void(Component&)>, std::less<>> methods;
+  // Methods whose names are known only at run time (one per entry of a game table, say): maps a
+  // name to its method, or to an empty function for a name it does not know.
+  std::function<std::function<void(Component&)>(std::string_view)> resolveMethod;
 
   const FieldInfo* FindField(std::string_view field) const;
-  bool HasMethod(std::string_view method) const { return methods.find(method) != methods.end(); }
+  // The registered method of that name, else the resolver's; empty when there is none.
+  std::function<void(Component&)> FindMethod(std::string_view method) const;
+  bool HasMethod(std::string_view method) const { return static_cast<bool>(FindMethod(method)); }
 };
 
 template <class T>
@@ -74,6 +80,17 @@ class TypeBuilder {
 
   TypeBuilder& Method(std::string name, void (T::*method)()) {
     info_.methods.emplace(std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); });
+    return *this;
+  }
+
+  // Names resolved when data calls them: `resolve` returns the member to run, or nullptr.
+  using Member = void (T::*)();
+  TypeBuilder& MethodResolver(std::function<Member(std::string_view)> resolve) {
+    info_.resolveMethod = [resolve = std::move(resolve)](std::string_view name) -> std::function<void(Component&)> {
+      const Member method = resolve(name);
+      if (!method) return {};
+      return [method](Component& c) { (static_cast<T&>(c).*method)(); };
+    };
     return *this;
   }
 

@@ -16,6 +16,7 @@
 #include "game/localization/localization_manager.h"
 #include "game/scene/scene_transition.h"
 #include "game/state/general.h"
+#include "game/state/cases.h"
 #include "game/state/missions.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
@@ -44,22 +45,26 @@ eng::SkeletonAnimation* SkeletonOf(eng::World& w, std::string_view path) {
   eng::GameObject* o = w.Find(path);
   return o ? o->GetComponent<eng::SkeletonAnimation>() : nullptr;
 }
+eng::SkeletonAnimation* FigureIn(eng::GameObject* group, std::string_view name) {
+  eng::GameObject* o = group ? group->FindDeep(name) : nullptr;
+  return o ? o->GetComponent<eng::SkeletonAnimation>() : nullptr;
+}
 
 }  // namespace
 
+// "<Case>ConversationStart" / "<Case>ConversationEnd": the case part names a registered case.
+static InterviewManager::Member ResolveConversationEnd(std::string_view name) {
+  for (const CaseRecord* record : Cases::All()) {
+    if (!name.starts_with(record->name)) continue;
+    const std::string_view rest = name.substr(record->name.size());
+    if (rest == "ConversationStart") return &InterviewManager::OpeningEnds;
+    if (rest == "ConversationEnd") return &InterviewManager::ClosingEnds;
+  }
+  return nullptr;
+}
+
 void InterviewManager::Describe(eng::TypeBuilder<InterviewManager>& t) {
-  t.Method("MonsterConversationStart", &InterviewManager::MonsterConversationStart)
-      .Method("DogConversationStart", &InterviewManager::DogConversationStart)
-      .Method("FireConversationStart", &InterviewManager::FireConversationStart)
-      .Method("OldLadyConversationStart", &InterviewManager::OldLadyConversationStart)
-      .Method("WarConversationStart", &InterviewManager::WarConversationStart)
-      .Method("DrugConversationStart", &InterviewManager::DrugConversationStart)
-      .Method("MonsterConversationEnd", &InterviewManager::MonsterConversationEnd)
-      .Method("DogConversationEnd", &InterviewManager::DogConversationEnd)
-      .Method("FireConversationEnd", &InterviewManager::FireConversationEnd)
-      .Method("OldLadyConversationEnd", &InterviewManager::OldLadyConversationEnd)
-      .Method("WarConversationEnd", &InterviewManager::WarConversationEnd)
-      .Method("DrugConversationEnd", &InterviewManager::DrugConversationEnd)
+  t.MethodResolver(ResolveConversationEnd)
       .Method("ClickScientist", &InterviewManager::ClickScientist)
       .Method("ShowScientistOptions", &InterviewManager::ShowScientistOptions)
       .Method("ExitScientistConversation", &InterviewManager::ExitScientistConversation)
@@ -74,35 +79,18 @@ std::string InterviewManager::DialogKey(std::string_view m, bool end) {
   return key;
 }
 
-std::string_view InterviewManager::SpeakerOf(std::string_view m) {
-  if (m == Missions::Dog) return "Hollis";
-  if (m == Missions::OldLady) return "OldLady";
-  if (m == Missions::War) return "Veteran";
-  if (m == Missions::Drug) return "DrugMan";
-  if (m == Missions::Fire) return "FireMan";
-  return "";
+void InterviewManager::Awake() {
+  scientist = SkeletonOf(world(), "Scientist");
+  // Found while the scene still shows them all; Start hides them.
+  for (const CaseRecord* record : Cases::All()) {
+    if (!record->interview.group.empty()) groups_[record->name] = world().Find(record->interview.group);
+  }
 }
 
-void InterviewManager::Awake() {
-  eng::World& w = world();
-  scientist = SkeletonOf(w, "Scientist");
-  monster = w.Find("MonsterGroup");
-  dog = w.Find("DogGroup");
-  oldLady = w.Find("OldLadyGroup");
-  war = w.Find("WarGroup");
-  drug = w.Find("DrugGroup");
-  fire = w.Find("FireGroup");
-  auto figure = [](eng::GameObject* group, std::string_view name) -> eng::SkeletonAnimation* {
-    eng::GameObject* o = group ? group->FindDeep(name) : nullptr;
-    return o ? o->GetComponent<eng::SkeletonAnimation>() : nullptr;
-  };
-  boy = figure(monster, "Boy");
-  mother = figure(monster, "Mother");
-  womanDog = figure(dog, "Hollis");
-  oldLadyFigure = figure(oldLady, "OldLady");
-  veteran = figure(war, "Veteran");
-  drugMan = figure(drug, "DrugMan");
-  fireMan = figure(fire, "FireMan");
+eng::GameObject* InterviewManager::GroupOf(const CaseRecord* record) const {
+  if (!record) return nullptr;
+  const auto it = groups_.find(record->name);
+  return it == groups_.end() ? nullptr : it->second;
 }
 
 void InterviewManager::Start() {
@@ -112,8 +100,8 @@ void InterviewManager::Start() {
     hud->HideAllIcons();
   }
   FlowLinks::HideLoading();
-  for (eng::GameObject* group : {monster, dog, oldLady, war, drug, fire}) {
-    if (group) group->SetActive(false);
+  for (const CaseRecord* record : Cases::All()) {
+    if (eng::GameObject* group = GroupOf(record)) group->SetActive(false);
   }
   if (SoundsManager* sounds = SoundsManager::Instance()) {
     const float volume = kAmbienceVolume * Tools::GetPrefGlobalFloat(PrefsKeys::VolumeSfx, 1);
@@ -121,8 +109,8 @@ void InterviewManager::Start() {
     sounds->PlaySound(SoundFx::InterviewBkg2, volume, true);
   }
   LocalizationManager::Reload(Missions::Interview);
-  mission = Tools::GetPrefGlobalString(PrefsKeys::CurrentInterview, Missions::Monster);
-  if (mission.empty()) mission = Missions::Monster;
+  mission = Tools::GetPrefGlobalString(PrefsKeys::CurrentInterview, Cases::FirstName());
+  if (mission.empty()) mission = Cases::FirstName();
   if (!Tools::GetPrefGlobalBool(PrefsKeys::EndMission, false)) {
     HUD::FadingScene = false;
     Tools::SetPrefGlobalString(PrefsKeys::LastScenePlayedGlobal, Missions::Interview);
@@ -137,32 +125,11 @@ eng::Routine InterviewManager::DialogAfterDelay() {
 }
 
 void InterviewManager::RestoreSceneState() {
-  if (mission == Missions::Monster) {
-    if (monster) monster->SetActive(true);
-  } else if (mission == Missions::Dog) {
-    if (dog) dog->SetActive(true);
-    if (womanDog) {
-      womanDog->state().AddEventListener([](eng::TrackEntry&, const eng::AnimationEvent& e) {
-        if (e.name != "bark") return;
-        if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(SoundFx::SmallDogBark);
-      });
-    }
-  } else if (mission == Missions::OldLady) {
-    if (oldLady) oldLady->SetActive(true);
-    if (oldLadyFigure) {
-      oldLadyFigure->SetAnimation(3, "cat-tail", true);
-      oldLadyFigure->state().AddEventListener([](eng::TrackEntry&, const eng::AnimationEvent& e) {
-        if (e.name != "meow") return;
-        if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(SoundFx::Cat);
-      });
-    }
-  } else if (mission == Missions::War) {
-    if (war) war->SetActive(true);
-  } else if (mission == Missions::Drug) {
-    if (drug) drug->SetActive(true);
-  } else if (mission == Missions::Fire) {
-    if (fire) fire->SetActive(true);
-  }
+  const CaseRecord* record = Cases::Find(mission);
+  eng::GameObject* group = GroupOf(record);
+  if (!group) return;
+  group->SetActive(true);
+  if (record->interview.onShown) record->interview.onShown(*group);
 }
 
 void InterviewManager::StartDialog() {
@@ -186,19 +153,14 @@ void InterviewManager::OpeningEnds() {
   if (leaving_) return;
   leaving_ = true;
   DestroyMusic();
-  if (mission == Missions::Dog || mission == Missions::OldLady || mission == Missions::War) StopTalking(scientist);
+  if (const CaseRecord* record = Cases::Find(mission); record && record->interview.scientistStopsOnOpeningEnd) {
+    StopTalking(scientist);
+  }
   LocalizationManager::Reload(mission);
   Tools::LoadScene("Machine", kToMachineFade, SoundFx::None);
 }
 
 void InterviewManager::ClosingEnds() {
-  if (leaving_) return;
-  leaving_ = true;
-  DestroyMusic();
-  Tools::LoadScene("Carrousel", kToCarrouselFade, SoundFx::None);
-}
-
-void InterviewManager::DrugConversationEnd() {
   if (leaving_) return;
   leaving_ = true;
   DestroyMusic();  // the current mission is this interview's again from here
@@ -207,6 +169,7 @@ void InterviewManager::DrugConversationEnd() {
     Tools::LoadScene("Carrousel", kToCarrouselFade, SoundFx::None);
     return;
   }
+  // The last case's closing conversation: the game's ending follows.
   Tools::SetPrefGlobalBool(PrefsKeys::Ending, true);
   Tools::LoadScene("Ending", kToCarrouselFade, SoundFx::None);
 }
@@ -235,13 +198,23 @@ void InterviewManager::ExitScientistConversation() { StopTalking(scientist); }
 
 // ---------------------------------------------------------------- talking
 
+std::vector<eng::SkeletonAnimation*> InterviewManager::FiguresOf(std::string_view m) const {
+  std::vector<eng::SkeletonAnimation*> figures;
+  const CaseRecord* record = Cases::Find(m);
+  eng::GameObject* group = GroupOf(record);
+  if (!group) return figures;
+  for (const std::string& speaker : record->interview.speakers) {
+    if (eng::SkeletonAnimation* figure = FigureIn(group, speaker)) figures.push_back(figure);
+  }
+  return figures;
+}
+
 eng::SkeletonAnimation* InterviewManager::FigureOf(std::string_view speaker) const {
-  if (speaker == "Hollis") return womanDog;
-  if (speaker == "OldLady") return oldLadyFigure;
-  if (speaker == "Veteran") return veteran;
-  if (speaker == "DrugMan") return drugMan;
-  if (speaker == "FireMan") return fireMan;
-  return nullptr;
+  const CaseRecord* record = Cases::Find(mission);
+  if (!record) return nullptr;
+  const auto& speakers = record->interview.speakers;
+  if (std::find(speakers.begin(), speakers.end(), speaker) == speakers.end()) return nullptr;
+  return FigureIn(GroupOf(record), speaker);
 }
 
 void InterviewManager::Update() { TalkAnimations(); }
@@ -251,47 +224,26 @@ void InterviewManager::TalkAnimations() {
   if (!hud || !hud->dialogController) return;
   const std::string& speaker = hud->dialogController->actor;
   const bool talking = hud->dialogController->IsOpponentTalking();
+  // One figure talks at a time: the Scientist or one of the case's clients.
   if (speaker == "Scientist" && scientist) {
     if (talking && IsIdle(scientist)) {
-      if (mission == Missions::Monster) {
-        StopTalking(boy);
-        StopTalking(mother);
-      } else {
-        StopTalking(FigureOf(SpeakerOf(mission)));
-      }
+      for (eng::SkeletonAnimation* figure : FiguresOf(mission)) StopTalking(figure);
       Talk(scientist);
     } else if (!talking && IsTalking(scientist)) {
       StopTalking(scientist);
     }
-  }
-  if (mission == Missions::Monster) {
-    if (speaker == "Boy" && boy) {
-      if (talking && IsIdle(boy)) {
-        StopTalking(mother);
-        StopTalking(scientist);
-        Talk(boy);
-      } else if (!talking && IsTalking(boy)) {
-        StopTalking(boy);
-      }
-    } else if (speaker == "Mother" && mother) {
-      if (talking && IsIdle(mother)) {
-        StopTalking(scientist);
-        Talk(mother);
-        StopTalking(boy);
-      } else if (!talking && IsTalking(mother)) {
-        StopTalking(mother);
-      }
-    }
     return;
   }
-  const std::string_view own = SpeakerOf(mission);
-  eng::SkeletonAnimation* figure = FigureOf(own);
-  if (own.empty() || speaker != own || !figure) return;
-  if (talking && IsIdle(figure)) {
+  eng::SkeletonAnimation* own = FigureOf(speaker);
+  if (!own) return;
+  if (talking && IsIdle(own)) {
     StopTalking(scientist);
-    Talk(figure);
-  } else if (!talking && IsTalking(figure)) {
-    StopTalking(figure);
+    for (eng::SkeletonAnimation* figure : FiguresOf(mission)) {
+      if (figure != own) StopTalking(figure);
+    }
+    Talk(own);
+  } else if (!talking && IsTalking(own)) {
+    StopTalking(own);
   }
 }
 

@@ -2,8 +2,10 @@
 // The interview scene: the Scientist talks with the client of a case before it (the opening
 // conversation) and after it (the closing one). The conversations' last lines call back here
 // through dialogue triggers to leave the scene.
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/registry.h"
 
@@ -13,6 +15,8 @@ class SkeletonAnimation;
 }  // namespace eng
 
 namespace game {
+
+struct CaseRecord;
 
 class InterviewManager : public eng::Component {
  public:
@@ -24,33 +28,13 @@ class InterviewManager : public eng::Component {
   static constexpr const char* kHitScientist = "hit.scientist";
 
   eng::SkeletonAnimation* scientist = nullptr;
-  eng::SkeletonAnimation* boy = nullptr;
-  eng::SkeletonAnimation* mother = nullptr;
-  eng::SkeletonAnimation* womanDog = nullptr;
-  eng::SkeletonAnimation* oldLadyFigure = nullptr;
-  eng::SkeletonAnimation* veteran = nullptr;
-  eng::SkeletonAnimation* drugMan = nullptr;
-  eng::SkeletonAnimation* fireMan = nullptr;
-  eng::GameObject* monster = nullptr;
-  eng::GameObject* dog = nullptr;
-  eng::GameObject* oldLady = nullptr;
-  eng::GameObject* war = nullptr;
-  eng::GameObject* drug = nullptr;
-  eng::GameObject* fire = nullptr;
   std::string mission;
 
-  void MonsterConversationStart() { OpeningEnds(); }
-  void DogConversationStart() { OpeningEnds(); }
-  void FireConversationStart() { OpeningEnds(); }
-  void OldLadyConversationStart() { OpeningEnds(); }
-  void WarConversationStart() { OpeningEnds(); }
-  void DrugConversationStart() { OpeningEnds(); }
-  void MonsterConversationEnd() { ClosingEnds(); }
-  void DogConversationEnd() { ClosingEnds(); }
-  void FireConversationEnd() { ClosingEnds(); }
-  void OldLadyConversationEnd() { ClosingEnds(); }
-  void WarConversationEnd() { ClosingEnds(); }
-  void DrugConversationEnd();
+  // The ends of the conversations, called by their last lines' triggers: "<Case>ConversationStart"
+  // and "<Case>ConversationEnd" for every registered case (resolved by name, see Describe).
+  // The closing one leads to the carousel, or to the ending after the last case.
+  void OpeningEnds();
+  void ClosingEnds();
 
   void ClickScientist();
   void ShowScientistOptions();
@@ -61,20 +45,23 @@ class InterviewManager : public eng::Component {
 
   // The dialogue key of this interview: "start." or "end." and the mission in lower case.
   static std::string DialogKey(std::string_view mission, bool end);
-  // The client's speaker name in the interview's dialogue script ("" for an unknown mission).
-  static std::string_view SpeakerOf(std::string_view mission);
+  // The client's figures of a case, below its group (none for an unknown mission).
+  std::vector<eng::SkeletonAnimation*> FiguresOf(std::string_view mission) const;
 
   void Awake() override;
   void Start() override;
   void Update() override;
 
+  using Member = void (InterviewManager::*)();
   static void Describe(eng::TypeBuilder<InterviewManager>& t);
 
  private:
-  void OpeningEnds();
-  void ClosingEnds();
   void TalkAnimations();
+  // The figure speaking as `speaker` in the current case's group, or nullptr.
   eng::SkeletonAnimation* FigureOf(std::string_view speaker) const;
+  // The case's group of figures in the scene, or nullptr.
+  eng::GameObject* GroupOf(const CaseRecord* record) const;
+  std::map<std::string, eng::GameObject*, std::less<>> groups_;
   eng::Routine DialogAfterDelay();
   bool leaving_ = false;
 };

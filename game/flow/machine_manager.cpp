@@ -9,7 +9,8 @@
 #include "game/hud/hud.h"
 #include "game/localization/localization_manager.h"
 #include "game/scene/scene_transition.h"
-#include "game/state/missions.h"
+#include "game/state/cases.h"
+#include "game/state/scenes.h"
 #include "game/state/tools_state.h"
 
 namespace game {
@@ -22,20 +23,12 @@ void MachineManager::Describe(eng::TypeBuilder<MachineManager>& t) {
       .Method("Exit", &MachineManager::Exit);
 }
 
-std::string_view MachineManager::CharacterAnimationOf(std::string_view m) {
-  if (m == Missions::Monster) return "kid";
-  if (m == Missions::Dog) return "dog";
-  if (m == Missions::OldLady) return "old-lady";
-  if (m == Missions::War) return "veteran";
-  if (m == Missions::Drug) return "junky";
-  if (m == Missions::Fire) return "fireman";
-  return "";
+std::string MachineManager::CharacterAnimationOf(std::string_view m) {
+  const CaseRecord* record = Cases::Find(m);
+  return record ? record->machineAnimation : std::string();
 }
 
-std::string MachineManager::FirstRoomOf(std::string_view m) {
-  if (MissionUtils::IndexOf(m) < 0) return "";
-  return std::string(m) + "Doors";
-}
+std::string MachineManager::FirstRoomOf(std::string_view m) { return Scenes::FirstOf(m); }
 
 void MachineManager::Awake() {
   auto skeleton = [this](std::string_view name) -> eng::SkeletonAnimation* {
@@ -61,7 +54,7 @@ void MachineManager::Start() {
 }
 
 void MachineManager::RestoreSceneState() {
-  const std::string_view anim = CharacterAnimationOf(mission);
+  const std::string anim = CharacterAnimationOf(mission);
   if (characters && !anim.empty()) characters->SetAnimation(0, anim, true);
 }
 

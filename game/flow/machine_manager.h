@@ -27,7 +27,7 @@ class MachineManager : public eng::Component {
   void Exit();
 
   // The client's animation in the capsule and the case's first room ("" for an unknown name).
-  static std::string_view CharacterAnimationOf(std::string_view mission);
+  static std::string CharacterAnimationOf(std::string_view mission);
   static std::string FirstRoomOf(std::string_view mission);
 
   void Awake() override;

@@ -14,6 +14,7 @@
 #include "game/hud/named_objects.h"
 #include "game/localization/localization_manager.h"
 #include "game/state/general.h"
+#include "game/state/cases.h"
 #include "game/state/missions.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
@@ -53,7 +54,7 @@ void MenuManager::Awake() {
   engine().input().SetMultiTouchEnabled(false);
 
   const bool firstTime = Tools::GetPrefGlobalBool(PrefsKeys::OpenGameFirstTime, true);
-  MissionUtils::UnlockMission(Missions::Monster);
+  MissionUtils::UnlockMission(Cases::FirstName());
   if (firstTime) ShowMenuButtons(false);
 
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlayOrResumeMusic(MusicFx::MainMenu);
@@ -83,7 +84,7 @@ void MenuManager::Update() {
 
 void MenuManager::OnClickContinue() {
   FlowLinks::PlayClick();
-  const std::string last = Tools::GetPrefGlobalString(PrefsKeys::LastMissionPlayedGlobal, Missions::Monster);
+  const std::string last = Tools::GetPrefGlobalString(PrefsKeys::LastMissionPlayedGlobal, Cases::FirstName());
   const std::string scene = Tools::GetPrefGlobalString(PrefsKeys::LastScenePlayedGlobal, "");
   const std::string next = last == Missions::Interview ? std::string() : MissionUtils::GetNextMission(last);
   General::ReturningItem = false;
@@ -117,7 +118,7 @@ void MenuManager::OnClickContinue() {
 
 void MenuManager::StartGameplay() {
   Tools::SetPrefBool(PrefsKeys::AvoidDoorsEffect, true);
-  const std::string last = Tools::GetPrefGlobalString(PrefsKeys::LastMissionPlayedGlobal, Missions::Monster);
+  const std::string last = Tools::GetPrefGlobalString(PrefsKeys::LastMissionPlayedGlobal, Cases::FirstName());
   const std::string scene = Tools::GetPrefGlobalString(PrefsKeys::LastScenePlayedGlobal, "");
   LocalizationManager::Reload(last);
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PauseMusic(MusicFx::MainMenu);

@@ -1,6 +1,6 @@
 #include "game/flow/mission_utils.h"
 
-#include "game/state/missions.h"
+#include "game/state/cases.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
 
@@ -25,14 +25,14 @@ bool MissionUtils::IsFinished(std::string_view mission) {
 }
 
 std::string MissionUtils::GetNextMission(std::string_view mission) {
-  if (mission.empty()) return Missions::Monster;
+  if (mission.empty()) return Cases::FirstName();
   const StringList all = Tools::GetAllMissions();
   for (size_t i = 0; i < all.size(); ++i) {
     if (all[i] != mission) continue;
     return i + 1 < all.size() ? all[i + 1] : all[i];
   }
   // Callers pass mission names only; anything else starts the game from its first case.
-  return Missions::Monster;
+  return Cases::FirstName();
 }
 
 int MissionUtils::IndexOf(std::string_view mission) {

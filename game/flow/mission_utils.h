@@ -12,7 +12,7 @@ struct MissionUtils {
   static void UnlockMissionsToTarget(std::string_view mission);
   // "SuccessProcessed" in the mission's own scope.
   static bool IsFinished(std::string_view mission);
-  // "Monster" for an empty name; the following mission; the last one returns itself.
+  // The first case for an empty name; the following mission; the last one returns itself.
   static std::string GetNextMission(std::string_view mission);
   // Position in the carousel list; -1 for a name that is not a mission.
   static int IndexOf(std::string_view mission);

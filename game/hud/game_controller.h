@@ -53,9 +53,6 @@ class GameController : public eng::Component {
   static int GetIndex(int pValue);
   // The end by police processing.
   void FinishMission();
-  void ProcessWarFinish();
-  void ProcessOldLadyFinish();
-  void ProcessDogFinish();
   void ProcesGeneralFinish(std::string_view scene);
   void ProcessSucceed();
 

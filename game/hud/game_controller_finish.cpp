@@ -12,7 +12,7 @@
 #include "game/localization/localization_manager.h"
 #include "game/scene/scene_transition.h"
 #include "game/state/general.h"
-#include "game/state/missions.h"
+#include "game/state/cases.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/scenes.h"
 #include "game/state/tools_state.h"
@@ -20,11 +20,11 @@
 namespace game {
 namespace {
 
-// The mission after `mission` in carousel order: "Monster" for none, the last one stays last.
+// The case after `mission` in carousel order: the first for none, the last one stays last.
 std::string NextMission(std::string_view mission) {
   const StringList all = Tools::GetAllMissions();
   auto it = std::find(all.begin(), all.end(), mission);
-  if (mission.empty() || it == all.end()) return Missions::Monster;
+  if (mission.empty() || it == all.end()) return Cases::FirstName();
   return std::next(it) == all.end() ? *it : *std::next(it);
 }
 
@@ -34,20 +34,12 @@ void UnlockMission(std::string_view mission) { Tools::SetPrefGlobalBool(PrefsKey
 
 void GameController::ClickFinishMission() {
   if (HUD::FadingScene || General::ActionsInactive) return;
-  const std::string mission = Tools::GetCurrentMission();
-  if (mission == Missions::OldLady) {
-    Tools::LoadScene(Scenes::OldLadyDoors, SoundFx::WoodDoorClose);
-  } else if (mission == Missions::Drug) {
-    if (SoundsManager* sounds = SoundsManager::Instance()) {
-      sounds->DestroyAudioSource(MusicFx::ElectronicMusic);
-      sounds->DestroyAudioSource(MusicFx::ChillMusic);
-      sounds->DestroyAudioSource(SoundFx::BirdSing);
-      sounds->DestroyAudioSource(MusicFx::FanLoop);
-    }
-    Tools::LoadScene(Scenes::DrugDoors);
-  } else if (mission == Missions::War || mission == Missions::Fire || mission == Missions::Monster ||
-             mission == Missions::Dog) {
-    Tools::LoadScene(Scenes::DoorsOf(mission));
+  const CaseRecord* record = Cases::Find(Tools::GetCurrentMission());
+  if (!record) return;
+  if (record->leaveForEntrance) {
+    record->leaveForEntrance();
+  } else {
+    Tools::LoadScene(record->firstScene);
   }
 }
 
@@ -76,19 +68,9 @@ void GameController::SetupSuccessState() {
 
 void GameController::FinishMission() {
   Tools::SetPrefBool(PrefsKeys::ProcessingPolice, true);
-  const std::string mission = Tools::GetCurrentMission();
-  if (mission == Missions::War) {
-    ProcessWarFinish();
-  } else if (mission == Missions::OldLady) {
-    ProcessOldLadyFinish();
-  } else if (mission == Missions::Dog) {
-    ProcessDogFinish();
-  }
+  const CaseRecord* record = Cases::Find(Tools::GetCurrentMission());
+  if (record && !record->policeFinishScene.empty()) ProcesGeneralFinish(record->policeFinishScene);
 }
-
-void GameController::ProcessWarFinish() { ProcesGeneralFinish(Scenes::WarTailer); }
-void GameController::ProcessOldLadyFinish() { ProcesGeneralFinish(Scenes::OldLadyDoors); }
-void GameController::ProcessDogFinish() {}
 
 void GameController::ProcesGeneralFinish(std::string_view scene) {
   if (Tools::GetPrefBool(PrefsKeys::Success)) {

@@ -6,13 +6,12 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/hud/game_controller.h"
-#include "game/hud/help.h"
 #include "game/hud/hud.h"
 #include "game/hud/hud_seams.h"
 #include "game/hud/named_objects.h"
 #include "game/hud/pager.h"
 #include "game/localization/string_tools.h"
-#include "game/state/missions.h"
+#include "game/state/cases.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
 
@@ -70,7 +69,8 @@ void RequestHint(bool /*clicked*/) {
   const int d = std::max(1, Tools::GetPrefInt(PrefsKeys::HintDepth, 1));
   const std::string mission = Tools::GetCurrentMission();
   const std::optional<std::string> step = GetPrefHelp();
-  if (mission != Missions::Monster && step) {
+  const CaseRecord* record = Cases::Find(mission);
+  if ((!record || record->hintsRepeatUnseenLine) && step) {
     // A line asked for but never seen (the pager was closed by something else) is not skipped.
     if (Tools::GetPrefBool(LineKey(mission, *step, d))) {
       ShowPager(d);
@@ -156,7 +156,6 @@ void InstallHints() {
   Tools::SetNewHintHandler([] {
     if (GameController* controller = GameController::Existing()) controller->newHint = true;
   });
-  Tools::SetHelpValuesSource([](std::string_view mission) { return HelpTables::Values(mission); });
 }
 
 }  // namespace game::Hints

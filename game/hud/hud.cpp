@@ -21,6 +21,7 @@
 #include "game/hud/named_objects.h"
 #include "game/hud/ui_alpha.h"
 #include "game/inventory/grid_manager.h"
+#include "game/state/cases.h"
 #include "game/state/general.h"
 #include "game/state/missions.h"
 #include "game/state/prefs_keys.h"
@@ -175,9 +176,10 @@ void HUD::Initialize() {
   ui::SetActive(timePassedPanel, false);
   RestoreState();
   const std::string& scene = world().activeSceneName();
-  const bool tutorialMission = currentMission == Missions::Monster && !Tools::GetPrefBool("TutorialStop");
+  const CaseRecord* record = Cases::Find(currentMission);
+  const bool tutorialMission = record && !record->hud.tutorialScene.empty() && !Tools::GetPrefBool("TutorialStop");
   if (!tutorialMission || scene == Scenes::Machine || scene == Scenes::Interview) ui::SetActive(tutorial, false);
-  if (currentMission == Missions::Fire) UpdateGuiltUI();
+  if (record && record->hud.guiltBar) UpdateGuiltUI();
 }
 
 // ---------------------------------------------------------------- icons
@@ -187,7 +189,9 @@ void HUD::ShowIcons() {
   ui::SetActive(exitMission, true);
   ui::SetActive(briefcaseIcon, true);
   ui::SetActive(pagerIcon, true);
-  if (currentMission == Missions::Fire) ui::SetActive(emotions, true);
+  if (const CaseRecord* record = Cases::Find(currentMission); record && record->hud.guiltBar) {
+    ui::SetActive(emotions, true);
+  }
 }
 
 void HUD::HideIcons() {

@@ -1,7 +1,7 @@
 #pragma once
 // The HUD: the one persistent heads-up display of a mission. It carries the inventory panel and
 // its grid, the dialogue presenter, the corner text, the item banner, the flight of a picked item
-// to the briefcase, the icons, the Fire guilt bar, the notification bar, the time-passed panel,
+// to the briefcase, the icons, a case's guilt bar, the notification bar, the time-passed panel,
 // the red panel, the tutorial overlay and the room-change curtain.
 //
 // Everything reaches it through HUD::Instance(), which builds it from "Prefabs/HUD" when there is
@@ -108,7 +108,7 @@ class HUD : public eng::Component, public InventoryHost, public DialogHost {
   eng::GameObject* timePassedPanel = nullptr;    // "TimePassedPanel", child "Message"
   eng::GameObject* redPanel = nullptr;           // "RedPanel"
   eng::GameObject* continuePanel = nullptr;      // "ContinuePanel" (with a CanvasGroup)
-  eng::GameObject* blurScreen = nullptr;         // "BlurScreen" (the Drug hospital's)
+  eng::GameObject* blurScreen = nullptr;         // "BlurScreen" (a room's, gone when it goes)
   eng::GameObject* tutorial = nullptr;           // "Tutorial" (Prefabs/HUD/Tutorial)
   eng::GameObject* circlesTutorial = nullptr;    // "CirclesTutorial"
   eng::GameObject* textsTutorial = nullptr;      // "TextsTutorial"

@@ -1,5 +1,5 @@
 // The HUD's message panels: the notification bar, the time-passed panel, the red panel of a lost
-// case, and the Fire mission's guilt bar.
+// case, and the guilt bar of the case whose record asks for it.
 //
 // The time-passed and red panels run as the HUD's own routines, not as tweens: rooms kill every
 // tween but the banner's when they end, and these panels outlive the room that started them.
@@ -13,7 +13,7 @@
 #include "game/hud/game_controller.h"
 #include "game/hud/hud.h"
 #include "game/hud/ui_alpha.h"
-#include "game/scene/panel_checks.h"
+#include "game/state/cases.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
 #include "game/scene/tools_visual.h"
@@ -152,7 +152,7 @@ void HUD::ActivateRedPanel() {
   redPanel->SetActive(true);
 }
 
-// ---------------------------------------------------------------- Fire: the guilt bar
+// ---------------------------------------------------------------- the guilt bar (a case's, by its record)
 
 void HUD::UpdateGuiltUI() {
   if (!emotions) return;
@@ -166,9 +166,8 @@ void HUD::UpdateGuiltUI() {
 
 void HUD::ClickEmotion(int val) {
   Shout("hit.emotion." + std::to_string(val));
-  PanelChecks::DestroyModals();
-  // Hides the inventory (with its sound) and opens the evidence table.
-  PanelChecks::ShowEvidenceModal();
+  const CaseRecord* record = Cases::Find(Tools::GetCurrentMission());
+  if (record && record->hud.emotionTapped) record->hud.emotionTapped();
 }
 
 }  // namespace game

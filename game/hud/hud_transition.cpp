@@ -1,8 +1,10 @@
 // The room change behind the HUD's curtain: the curtain closes, the next scene loads in the
 // background with its activation held back, the switch happens once the load is nearly done,
 // and the curtain opens on the new room.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -13,18 +15,34 @@
 #include "game/hud/hud_seams.h"
 #include "game/hud/menu_controller.h"
 #include "game/hud/ui_alpha.h"
+#include "game/state/cases.h"
 #include "game/state/scenes.h"
 #include "game/scene/tools_visual.h"
 
 namespace game {
 namespace {
 
+bool Lists(const std::vector<std::string>& scenes, std::string_view scene) {
+  return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
+}
+
 // Rooms that bring their own icons (or none) when the curtain opens on them.
 bool KeepsIconsHidden(std::string_view scene) {
   for (std::string_view part : {"Doors", "Interview", "Machine"}) {
     if (ui::ContainsText(scene, part)) return true;
   }
-  return scene == Scenes::DogRoom;
+  for (const CaseRecord* record : Cases::All()) {
+    if (Lists(record->hud.scenesWithoutIcons, scene)) return true;
+  }
+  return false;
+}
+
+// A room whose screen blur goes with it.
+bool BlursScreen(std::string_view scene) {
+  for (const CaseRecord* record : Cases::All()) {
+    if (Lists(record->hud.blurScenes, scene)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -89,7 +107,7 @@ eng::Routine HUD::FadeCompleted(float speed) {
   }
   syncSceneLoad.reset();
   FadingScene = true;
-  if (prev == Scenes::DrugHospital) ui::SetActive(blurScreen, false);
+  if (BlursScreen(prev)) ui::SetActive(blurScreen, false);
   DoFadeOutScene(speed);
 }
 

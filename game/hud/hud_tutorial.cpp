@@ -4,13 +4,18 @@
 #include "game/hud/hud.h"
 #include "game/hud/hud_seams.h"
 #include "game/hud/ui_alpha.h"
+#include "game/state/cases.h"
 #include "game/state/scenes.h"
 #include "game/state/tools_state.h"
 
 namespace game {
 
 bool HUD::IsTutorial() const {
-  return world().activeSceneName() == Scenes::MonsterRoom && !Tools::GetPrefBool("TutorialStop");
+  const std::string& scene = world().activeSceneName();
+  for (const CaseRecord* record : Cases::All()) {
+    if (!record->hud.tutorialScene.empty() && record->hud.tutorialScene == scene) return !Tools::GetPrefBool("TutorialStop");
+  }
+  return false;
 }
 
 bool HUD::IsTutorialShowing() const { return tutorial && tutorial->activeSelf(); }

@@ -14,6 +14,7 @@
 #include "game/hud/ui_alpha.h"
 #include "game/inventory/grid_manager.h"
 #include "game/localization/string_tools.h"
+#include "game/state/cases.h"
 #include "game/state/tools_state.h"
 
 namespace game {
@@ -86,9 +87,11 @@ std::string TutorialOverlay::ElementPath(std::string_view kind, int step) {
 bool TutorialOverlay::OpensInventory(int step) { return Contains(kInventorySteps, step); }
 
 std::string TutorialOverlay::ItemInHand(int step) {
-  // At step 7 the rope has already been tied to the basket, so the trap is what is in hand.
-  if (step == 7 || step == 14) return "BasketRope";
-  if (step == 20) return "MonsterRope";
+  for (const CaseRecord* record : Cases::All()) {
+    for (const auto& [at, item] : record->hud.tutorialItemsInHand) {
+      if (at == step) return item;
+    }
+  }
   return "";
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial overlay of the Monster case: for the step shown, a pulsing circle where to tap, a
+// The tutorial overlay of the case that has one (its record names the room): for the step shown, a pulsing circle where to tap, a
 // dark background with a hole around it, and a text with an arrow. It lives in the HUD
 // ("Prefabs/HUD/Tutorial"): the HUD's `circlesTutorial` holds "Circle" + n and "Background" + n
 // for each step n, `textsTutorial` holds "Text" + n and "Arrow" + n; the elements of steps 4 to

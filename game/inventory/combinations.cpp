@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/state/missions.h"
+#include "game/state/cases.h"
 #include "game/state/tools_state.h"
 
 namespace game {
@@ -15,21 +15,10 @@ bool Holds(const StringList& list, const std::string& entry) {
 
 }  // namespace
 
-void Combinations::EnsureLoaded() {
-  if (!loaded_) LoadCombinations();
-}
-
 const StringList& Combinations::GetCurrentCombinations() {
-  EnsureLoaded();
   static const StringList kNone;
-  const std::string mission = Tools::GetCurrentMission();
-  if (mission == Missions::War) return warCombinations;
-  if (mission == Missions::OldLady) return oldLadyCombinations;
-  if (mission == Missions::Dog) return dogCombinations;
-  if (mission == Missions::Monster) return monsterCombinations;
-  if (mission == Missions::Drug) return drugCombinations;
-  if (mission == Missions::Fire) return fireCombinations;
-  return kNone;
+  const CaseRecord* record = Cases::Find(Tools::GetCurrentMission());
+  return record ? record->combinations : kNone;
 }
 
 bool Combinations::Exists(std::string_view val) {

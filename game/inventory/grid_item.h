@@ -97,9 +97,11 @@ class GridItem : public eng::Component,
         .Method("ShowPager", &GridItem::ShowPager);
   }
 
- private:
+  // The grid this slot belongs to, or nullptr.
   GridManager* Grid();
-  // The views of action VIEW that some missions give some items; true when one applied.
+
+ private:
+  // The views of action VIEW that some cases give some items; true when one applied.
   bool ShowMissionView();
   void Use();
   void EndDrag();

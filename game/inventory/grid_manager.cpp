@@ -10,6 +10,7 @@
 #include "game/inventory/grid_item.h"
 #include "game/inventory/inventory_host.h"
 #include "game/inventory/items_manager.h"
+#include "game/state/cases.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
 
@@ -198,8 +199,13 @@ std::string GridManager::GetCombination(const GridItem& item1, const GridItem& i
 bool GridManager::DoCombination(GridItem* item1, GridItem* item2) {
   if (!item1 || !item2) return false;
   const std::string c = GetCombination(*item1, *item2);
-  return DoWarItemsCombinations(c) || DoOldLadyItemsCombinations(c) || DoDogItemsCombinations(c) ||
-         DoMonsterItemsCombinations(c) || DoDrugItemsCombinations(c) || DoFireItemsCombinations(c);
+  std::vector<const CaseRecord*> cases = Cases::All();
+  std::stable_sort(cases.begin(), cases.end(),
+                   [](const CaseRecord* a, const CaseRecord* b) { return a->itemOnItemRank < b->itemOnItemRank; });
+  for (const CaseRecord* record : cases) {
+    if (record->itemsCombinations && record->itemsCombinations(*this, c)) return true;
+  }
+  return false;
 }
 
 void GridManager::CombineItems(GridItem* item1, GridItem* item2) {

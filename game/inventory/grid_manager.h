@@ -1,8 +1,8 @@
 #pragma once
 // The inventory grid inside the HUD: slots (GridItem) in rows of GRID_ROW, filled in index
 // order, mirroring the saved item list (ItemsManager); the selection (the item in hand) and the
-// drag state; and item-on-item combinations, tried by mission in the order War, OldLady, Dog,
-// Monster, Drug, Fire.
+// drag state; and item-on-item combinations, tried case by case in the order of their records'
+// itemOnItemRank, whatever case is current.
 //
 // In the HUD. The HUD places the prefab "Prefabs/HUD/InventoryGrid" inside its inventory
 // panel, for example
@@ -88,7 +88,7 @@ class GridManager : public eng::Component {
 
   // ---- combinations (item on item)
   static std::string GetCombination(const GridItem& item1, const GridItem& item2);
-  // Tries the six mission handlers in order; true when one took the pair.
+  // Tries the cases' item-on-item handlers by rank; true when one took the pair.
   bool DoCombination(GridItem* item1, GridItem* item2);
   // DoCombination when the current mission lists the pair, else "does.not.work"; then the
   // selection, the corner text and the item-in-hand banner are cleared.
@@ -98,12 +98,8 @@ class GridManager : public eng::Component {
   // DelayedShout after kDelayedShoutSeconds on the game clock.
   void ScheduleDelayedShout();
 
-  bool DoWarItemsCombinations(const std::string& combination);
-  bool DoOldLadyItemsCombinations(const std::string& combination);
-  bool DoDogItemsCombinations(const std::string& combination);
-  bool DoMonsterItemsCombinations(const std::string& combination);
-  bool DoDrugItemsCombinations(const std::string& combination);
-  bool DoFireItemsCombinations(const std::string& combination);
+  // merge A, B -> C: the sound, A and B removed in this order, C added silently.
+  void Merge(std::string_view a, std::string_view b, std::string_view c, SoundFx sound);
 
   // Places the slots in rows by index and sizes the grid to them.
   void Layout();
@@ -121,8 +117,6 @@ class GridManager : public eng::Component {
   void Prepare();
   // A slot is going away: forget every reference to it.
   void Forget(GridItem* slot);
-  // merge A, B -> C: the sound, A and B removed in this order, C added silently.
-  void Merge(std::string_view a, std::string_view b, std::string_view c, SoundFx sound);
   eng::Routine DelayedShoutRoutine();
 
   bool prepared_ = false;

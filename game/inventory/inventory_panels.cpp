@@ -26,8 +26,6 @@ void DestroyOpen(std::initializer_list<std::string_view> names) {
   }
 }
 
-void CloseFirePanels() { DestroyOpen({"PotatoModal", "AlarmModal", "PrescriptionModal", "EvidenceModal"}); }
-
 eng::GameObject* Instantiate(std::string_view name, std::string_view resource) {
   eng::GameObject* panel = TheWorld().InstantiatePrefab(resource);
   if (!panel) {

@@ -1,7 +1,6 @@
 #pragma once
-// The mission panels that inventory views and item combinations open: the Fire potato,
-// alarm and prescription panels, the Old lady invitation, card and negative, the Dog paper,
-// the Drug recorder and remote control. They live with their missions, so they are reached by
+// The case panels that inventory views and item combinations open (a potato battery, an
+// invitation, a cassette recorder, ...). They live with their cases, so they are reached by
 // name: a panel is the UI resource instantiated at the scene's root and named after its class;
 // its operations are the methods its components registered (Describe ... Method), "Show"
 // among them. A panel that is shown with an argument (the alarm gets the combination, the
@@ -29,8 +28,6 @@ namespace InventoryPanels {
 eng::GameObject* FindOpen(std::string_view name);
 // Destroys every open panel of these names.
 void DestroyOpen(std::initializer_list<std::string_view> names);
-// "PotatoModal", "AlarmModal", "PrescriptionModal", "EvidenceModal".
-void CloseFirePanels();
 // Opening panel `name` from `resource`: the inventory hides, the resource is instantiated,
 // named `name` and shown (its Show with no callbacks). nullptr when the resource is missing.
 eng::GameObject* Open(std::string_view name, std::string_view resource);

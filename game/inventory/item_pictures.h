@@ -1,6 +1,6 @@
 #pragma once
 // Where an item's picture lives: the sprite named after the item in the current mission's item
-// atlas, "Sprites/Items/" + mission + "Items" (for example "Sprites/Items/MonsterItems/Basket").
+// atlas, "Sprites/Items/" + mission + "Items" (for example "Sprites/Items/HarborItems/Lantern").
 #include <string>
 #include <string_view>
 

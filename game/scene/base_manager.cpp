@@ -11,7 +11,7 @@
 #include "game/scene/drag_threshold.h"
 #include "game/scene/room_links.h"
 #include "game/state/general.h"
-#include "game/state/missions.h"
+#include "game/state/cases.h"
 #include "game/state/tools_state.h"
 
 namespace game {
@@ -34,7 +34,8 @@ void BaseManager::Awake() {
   Tools::SetPrefString("LastScenePlayed", scene);
   if (Tools::ShowingFinishMission()) RoomLinks::ShowFinishMission();
   Tools::SetPrefGlobalString("LastMissionPlayedGlobal", mission);
-  if (Tools::GetPrefBool("ProcessingPolice") && mission != Missions::Monster) RoomLinks::TurnOffArrows();
+  const CaseRecord* record = Cases::Find(mission);
+  if (Tools::GetPrefBool("ProcessingPolice") && (!record || record->policeArrowsOff)) RoomLinks::TurnOffArrows();
   if (Tools::GetPrefBool("Lost")) {
     RoomLinks::HideBackButton();
   } else {

@@ -1,6 +1,6 @@
 #pragma once
 // The scene script of a room. Every room derives from it through its mission's base
-// (MonsterBaseManager, DogBaseManager, ...), lives on the scene object named after its class
+// (one per case, in its folder), lives on the scene object named after its class
 // (dialogue triggers reach it by that name), and rebuilds itself from saved state on every
 // visit: nothing of a room is kept in memory between visits.
 //
@@ -15,31 +15,31 @@
 //
 // A room reads like its description:
 //
-//   void DogKitchenManager::Start() {
-//     DogBaseManager::Start();
-//     EnterRoom();   // "LastScenePlayedGlobalDog", "LastScenePlayedGlobal", RestoreSceneState
+//   void HarborKitchenManager::Start() {
+//     HarborBaseManager::Start();
+//     EnterRoom();   // "LastScenePlayedGlobalHarbor", "LastScenePlayedGlobal", RestoreSceneState
 //   }
-//   void DogKitchenManager::RestoreSceneState() {
-//     InitPickableObject("RollingPin");
+//   void HarborKitchenManager::RestoreSceneState() {
+//     InitPickableObject("Rope");
 //     ShowElementIf("PlumberUsed", "PlungerDrawer");
 //   }
-//   void DogKitchenManager::PickupRollingPin() { PickUpItem("RollingPin", true); }
-//   void DogKitchenManager::DoCombination(GridItem* item, Interactable* object) {
+//   void HarborKitchenManager::PickupRope() { PickUpItem("Rope", true); }
+//   void HarborKitchenManager::DoCombination(GridItem* item, Interactable* object) {
 //     const std::string c = GetCombination(item, object);
-//     if (Is(c, "Plunger", "Drawer2")) {
+//     if (Is(c, "Lantern", "Drawer2")) {
 //       SetFlagAndProgress("PlumberUsed");
 //       FadeInElement("PlungerDrawer");
 //       PlaySound(SoundFx::Plunger);
-//       RemoveItem("Plunger");
+//       RemoveItem("Lantern");
 //     } else {
 //       CombinationFailed();
 //     }
 //   }
-//   // Handlers the scene data binds ("DogKitchenManager.PickupRollingPin") are registered:
-//   static void Describe(eng::TypeBuilder<DogKitchenManager>& t) {
-//     t.Method("PickupRollingPin", &DogKitchenManager::PickupRollingPin);
+//   // Handlers the scene data binds ("HarborKitchenManager.PickupRope") are registered:
+//   static void Describe(eng::TypeBuilder<HarborKitchenManager>& t) {
+//     t.Method("PickupRope", &HarborKitchenManager::PickupRope);
 //   }
-//   CASEWORK_COMPONENT(DogKitchenManager);  // in its .cpp
+//   CASEWORK_COMPONENT(HarborKitchenManager);  // in its .cpp
 #include <array>
 #include <initializer_list>
 #include <string>

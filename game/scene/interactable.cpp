@@ -11,6 +11,7 @@
 #include "game/scene/scene_hooks.h"
 #include "game/scene/tools_visual.h"
 #include "game/scene/ui_cursor.h"
+#include "game/state/cases.h"
 #include "game/state/general.h"
 
 namespace game {
@@ -20,8 +21,15 @@ CASEWORK_COMPONENT(Hotspot);
 CASEWORK_COMPONENT(BackButton);
 
 namespace {
-// The Fire mission's evidence panel takes taps that a showing dialogue would otherwise eat.
-constexpr const char* kEvidenceModal = "EvidenceModal";
+// Some cases' panels take taps that a showing dialogue would otherwise eat.
+bool PanelOverDialogueOpen(eng::World& w) {
+  for (const CaseRecord* record : Cases::All()) {
+    for (const std::string& panel : record->hud.panelsOverDialogue) {
+      if (w.Find(panel)) return true;
+    }
+  }
+  return false;
+}
 }  // namespace
 
 const std::string& Interactable::objectName() const { return gameObject().name; }
@@ -65,7 +73,7 @@ void Interactable::OnPointerClick(const eng::PointerEventData& e) {
   eng::Engine& en = engine();
   if (en.events().ObjectsUnder(world(), e.position, en.viewport(), en.camera()).empty()) return;
   click = true;
-  if (SceneHooks::IsDialogShowing() && !world().Find(kEvidenceModal)) {
+  if (SceneHooks::IsDialogShowing() && !PanelOverDialogueOpen(world())) {
     SceneHooks::ClickEmpty();  // the tap only moves the dialogue on
     return;
   }

@@ -9,7 +9,7 @@
 //
 //   {"name": "Drawer2", "components": [{"type": "SpriteRenderer", "sprite": "..."},
 //     {"type": "BoxCollider2D"},
-//     {"type": "Interactable", "callback": "DogKitchenManager.ClickDrawer2", "key": "drawer"}]}
+//     {"type": "Interactable", "callback": "HarborKitchenManager.ClickDrawer2", "key": "drawer"}]}
 //
 // Hotspot marks the objects of the hotspot reveal; BackButton marks the back button.
 #include <optional>

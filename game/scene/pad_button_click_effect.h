@@ -8,7 +8,7 @@
 // before the callback runs, or registers one method per key.
 //
 //   {"name": "Key3", "components": [{"type": "Image", "sprite": "..."},
-//     {"type": "PadButtonClickEffect", "value": 3, "callback": "OldLadyHouseRoomSafeManager.ClickKey"}]}
+//     {"type": "PadButtonClickEffect", "value": 3, "callback": "HarborSafeManager.ClickKey"}]}
 #include <string>
 
 #include "engine/core/registry.h"

@@ -1,11 +1,9 @@
 #pragma once
-// The puzzle panels of the Drug and Fire missions take some items used on scene objects before
-// the room does: the cassette recorder, the air-conditioner remote, the potato battery, the
-// prescription, the fire alarm and the evidence table. Each check tests its mission (and that
-// its panel object is up, where it needs one) and returns true when it handled the
-// combination.
+// Some cases' puzzle panels take an item used on a scene object before the room does. Each
+// case lists its checks in its record; a check tests that its panel is up, where it needs one,
+// and returns true when it handled the combination.
 //
-// The panels live with their missions, so they are reached by name: the object named after the
+// The panels live with their cases, so they are reached by name: the object named after the
 // panel, and the first of its components that registered the operation (Describe ... Method).
 // A panel without that operation is logged and the combination counts as handled.
 #include <string_view>
@@ -16,24 +14,14 @@ class GameObject;
 
 namespace game::PanelChecks {
 
-// The six, in the order the scene script base calls them (each one always).
-bool CheckForDrugRecorder(std::string_view combination);
-bool CheckForDrugRemoteControl(std::string_view combination);
-bool CheckForPotatoModal(std::string_view combination);
-bool CheckForPrescriptionModal(std::string_view combination);
-bool CheckForAlarmModal(std::string_view combination);
-bool CheckForEvidenceModal(std::string_view combination);
-
-// Calls all six in order and tells whether any of them handled the combination.
+// Calls every check of the current case in order (each one always) and tells whether any of
+// them handled the combination.
 bool AnyPanelHandled(std::string_view combination);
 
-// Destroys the Fire panels "PotatoModal", "AlarmModal", "PrescriptionModal", "EvidenceModal"
-// where present.
-void DestroyModals();
-// Hides the inventory and opens "Prefabs/Fire/EvidenceModal" as "EvidenceModal" (its Show with
-// no callbacks). nullptr, logged, when the prefab is missing.
-eng::GameObject* ShowEvidenceModal();
-
+// The active object `name`, or nullptr.
+eng::GameObject* ActivePanel(std::string_view name);
+// Calls `method` on the active panel `name` when it is up; a panel gone meanwhile is logged.
+void OnPanel(std::string_view name, std::string_view method);
 // Calls the operation `method` on the panel object; false (logged) when none of its components
 // has it.
 bool InvokePanel(eng::GameObject& panel, std::string_view method);

@@ -1,56 +1,23 @@
 #include "game/state/scenes.h"
 
+#include "game/state/cases.h"
+
 namespace game {
-namespace {
 
-struct Group {
-  std::string_view mission;  // empty for the framing scenes
-  std::vector<std::string_view> scenes;
-};
-
-const std::vector<Group>& Groups() {
-  static const std::vector<Group> groups = {
-      {"",
-       {Scenes::Menu, Scenes::Settings, Scenes::Credits, Scenes::Carrousel, Scenes::Interview, Scenes::Machine,
-        Scenes::Sequence1, Scenes::Ending}},
-      {"Monster", {Scenes::MonsterDoors, Scenes::MonsterRoom}},
-      {"Dog", {Scenes::DogDoors, Scenes::DogKitchen, Scenes::DogLiving, Scenes::DogRoom}},
-      {"Fire",
-       {Scenes::FireDoors, Scenes::FireLiving, Scenes::FireBathroom, Scenes::FireBedroom, Scenes::FireKitchen}},
-      {"OldLady",
-       {Scenes::OldLadyDoors, Scenes::OldLadyWedding, Scenes::OldLadyPostWedding, Scenes::OldLadyHouseLiving,
-        Scenes::OldLadyHouseRoom, Scenes::OldLadyHouseRoomPhoto, Scenes::OldLadyHouseRoomSafe,
-        Scenes::OldLadySchoolClass, Scenes::OldLadySchoolClassDesk, Scenes::OldLadySchoolAisle,
-        Scenes::OldLadyAccident, Scenes::OldLadyBlackboard}},
-      {"War",
-       {Scenes::WarDoors, Scenes::WarTailer, Scenes::WarStreet, Scenes::WarInfirmary, Scenes::WarBeach,
-        Scenes::WarBridge, Scenes::WarCemetery, Scenes::WarKitchen, Scenes::WarPark, Scenes::WarRadio,
-        Scenes::WarPrisoner, Scenes::WarWeather, Scenes::WarWeatherZoom, Scenes::WarCamp, Scenes::WarBoxZoom}},
-      {"Drug",
-       {Scenes::DrugDoors, Scenes::DrugCocaineCleaning, Scenes::DrugCocaineHallway, Scenes::DrugCocaineOffice,
-        Scenes::DrugExtasisKitchen, Scenes::DrugExtasisLiving, Scenes::DrugHospital, Scenes::DrugJointExterior,
-        Scenes::DrugJointRoom}},
-  };
-  return groups;
+std::vector<std::string> Scenes::All() {
+  std::vector<std::string> out = {Menu, Settings, Credits, Carrousel, Interview, Machine, Sequence1, Ending};
+  for (const CaseRecord* c : Cases::All()) out.insert(out.end(), c->scenes.begin(), c->scenes.end());
+  return out;
 }
 
-}  // namespace
-
-const std::vector<std::string_view>& Scenes::All() {
-  static const std::vector<std::string_view> all = [] {
-    std::vector<std::string_view> out;
-    for (const Group& g : Groups()) out.insert(out.end(), g.scenes.begin(), g.scenes.end());
-    return out;
-  }();
-  return all;
+std::vector<std::string> Scenes::OfMission(std::string_view mission) {
+  const CaseRecord* c = Cases::Find(mission);
+  return c ? c->scenes : std::vector<std::string>{};
 }
 
-std::vector<std::string_view> Scenes::OfMission(std::string_view mission) {
-  if (mission.empty()) return {};
-  for (const Group& g : Groups()) {
-    if (g.mission == mission) return g.scenes;
-  }
-  return {};
+std::string Scenes::FirstOf(std::string_view mission) {
+  const CaseRecord* c = Cases::Find(mission);
+  return c ? c->firstScene : std::string();
 }
 
 }  // namespace game

@@ -3,42 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include "game/state/missions.h"
+#include "game/state/cases.h"
 #include "game/state/prefs_keys.h"
-#include "game/state/prefs_keys_dog.h"
-#include "game/state/prefs_keys_drug.h"
-#include "game/state/prefs_keys_fire.h"
-#include "game/state/prefs_keys_monster.h"
-#include "game/state/prefs_keys_oldlady.h"
-#include "game/state/prefs_keys_war.h"
 #include "game/state/tools_internal.h"
 #include "game/state/tools_state.h"
 #include "game/storage/prefs.h"
 
 namespace game::Tools {
 namespace {
-
-struct Totals {
-  std::string_view mission;
-  float progress;
-  float extras;
-};
-
-constexpr Totals kTotals[] = {
-    {Missions::Monster, PrefsKeysMonster::TotalPrefs, PrefsKeysMonster::TotalPrefsExtras},
-    {Missions::Dog, PrefsKeysDog::TotalPrefs, PrefsKeysDog::TotalPrefsExtras},
-    {Missions::Fire, PrefsKeysFire::TotalPrefs, PrefsKeysFire::TotalPrefsExtras},
-    {Missions::OldLady, PrefsKeysOldLady::TotalPrefs, PrefsKeysOldLady::TotalPrefsExtras},
-    {Missions::War, PrefsKeysWar::TotalPrefs, PrefsKeysWar::TotalPrefsExtras},
-    {Missions::Drug, PrefsKeysDrug::TotalPrefs, PrefsKeysDrug::TotalPrefsExtras},
-};
-
-const Totals* TotalsOf(std::string_view mission) {
-  for (const Totals& t : kTotals) {
-    if (t.mission == mission) return &t;
-  }
-  return nullptr;
-}
 
 // Weights are stored as floats but an integral one reads back as an integer after a restart.
 float SumOfMembers(const std::string& key) {
@@ -109,13 +81,13 @@ StringList GetProgressList(std::string_view mission) {
 }
 
 float GetTotalMissionPrefs(std::string_view mission) {
-  const Totals* t = TotalsOf(mission);
-  return t ? t->progress : 1;
+  const CaseRecord* c = Cases::Find(mission);
+  return c ? c->totalPrefs : 1;
 }
 
 float GetTotalMissionExrasPrefs(std::string_view mission) {
-  const Totals* t = TotalsOf(mission);
-  return t ? t->extras : 1;
+  const CaseRecord* c = Cases::Find(mission);
+  return c ? c->totalPrefsExtras : 1;
 }
 
 int32_t GetMissionPercentage(std::string_view mission) {

@@ -1,4 +1,5 @@
 // The new-game and restart-mission resets, and the list of known keys.
+#include "game/state/cases.h"
 #include "game/state/missions.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
@@ -14,14 +15,15 @@ void ResetForNewGame() {
     DeletePrefsGlobalKey(key);
   }
   SetPrefGlobalString(PrefsKeys::LastScenePlayedGlobal, "");
-  SetPrefGlobalString(PrefsKeys::LastMissionPlayedGlobal, Missions::Monster);
-  SetPrefGlobalString(PrefsKeys::CurrentInterview, Missions::Monster);
+  const std::string first = Cases::FirstName();
+  SetPrefGlobalString(PrefsKeys::LastMissionPlayedGlobal, first);
+  SetPrefGlobalString(PrefsKeys::CurrentInterview, first);
   for (const std::string& mission : GetAllMissions()) {
     DeleteAllMissionPrefs(mission);
     DeletePrefsGlobalKey(PrefsKeys::Unlocked(mission));
     DeletePrefsGlobalKey(PrefsKeys::MissionFinished(mission));
   }
-  SetPrefGlobalBool(PrefsKeys::Unlocked(Missions::Monster), true);
+  SetPrefGlobalBool(PrefsKeys::Unlocked(first), true);
 }
 
 void ResetMissionForRestart(std::string_view mission) {

@@ -1,5 +1,6 @@
 #include "game/state/tools_state.h"
 
+#include "game/state/cases.h"
 #include "game/state/missions.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_internal.h"
@@ -45,7 +46,9 @@ void MarkNewHint() {
 }
 
 StringList HelpValues(std::string_view mission) {
-  return helpValuesSource() ? helpValuesSource()(mission) : StringList();
+  if (helpValuesSource()) return helpValuesSource()(mission);
+  const CaseRecord* c = Cases::Find(mission);
+  return c ? StringList(c->help.begin(), c->help.end()) : StringList();
 }
 
 }  // namespace internal
@@ -103,11 +106,13 @@ void DeletePrefsGlobalKey(std::string_view key) {
   internal::SaveAfterWrite();
 }
 
-std::string GetCurrentMission() { return GetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Default); }
-std::string GetCurrentInterview() { return GetPrefGlobalString(PrefsKeys::CurrentInterview, Missions::Default); }
+std::string GetCurrentMission() { return GetPrefGlobalString(PrefsKeys::CurrentMission, Cases::FirstName()); }
+std::string GetCurrentInterview() { return GetPrefGlobalString(PrefsKeys::CurrentInterview, Cases::FirstName()); }
 
 StringList GetAllMissions() {
-  return {Missions::Monster, Missions::Dog, Missions::Fire, Missions::OldLady, Missions::War, Missions::Drug};
+  StringList names;
+  for (const CaseRecord* c : Cases::All()) names.push_back(c->name);
+  return names;
 }
 
 // Mission-scoped keys -----------------------------------------------------------------------

@@ -39,9 +39,9 @@ void DeletePrefsGlobalKey(std::string_view key);
 bool GetPrefGlobalBool(std::string_view, const char*) = delete;
 void SetPrefGlobalBool(std::string_view, const char*) = delete;
 
-std::string GetCurrentMission();    // "CurrentMission", default "Monster"
-std::string GetCurrentInterview();  // "CurrentInterview", default "Monster"
-StringList GetAllMissions();        // the six missions in carousel order
+std::string GetCurrentMission();    // "CurrentMission", default the first case
+std::string GetCurrentInterview();  // "CurrentInterview", default the first case
+StringList GetAllMissions();        // the registered cases in carousel order
 
 // Mission-scoped keys: the current mission, or the one named.
 bool GetPrefBool(std::string_view key, bool def = false);
@@ -120,7 +120,7 @@ class SaveScope {
 // Links to subsystems above the state (installed by them; empty means nothing happens).
 using ShoutHandler = std::function<void(std::string_view shout)>;   // HUD presenter's Shout
 using NewHintHandler = std::function<void()>;                       // game controller's new-hint mark
-using HelpValuesSource = std::function<StringList(std::string_view mission)>;  // hint tables
+using HelpValuesSource = std::function<StringList(std::string_view mission)>;  // replaces the cases' hint lists (tests)
 void SetShoutHandler(ShoutHandler handler);
 void SetNewHintHandler(NewHintHandler handler);
 void SetHelpValuesSource(HelpValuesSource source);

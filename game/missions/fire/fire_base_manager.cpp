@@ -3,12 +3,12 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/world.h"
 #include "game/scene/room_random.h"
-#include "game/state/scenes.h"
+#include "game/missions/fire/fire_case.h"
 
 namespace game {
 
 void FireBaseManager::Start() {
-  StartMissionBase(world().activeSceneName() != Scenes::FireDoors);
+  StartMissionBase(world().activeSceneName() != FireScenes::FireDoors);
   StartSparks();
 }
 

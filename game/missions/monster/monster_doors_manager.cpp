@@ -4,6 +4,7 @@
 #include "game/hud/hud.h"
 #include "game/missions/monster/monster_tutorial.h"
 #include "game/scene/scene_transition.h"
+#include "game/missions/monster/monster_case.h"
 #include "game/state/scenes.h"
 #include "game/state/tools_state.h"
 
@@ -25,7 +26,7 @@ void MonsterDoorsManager::House() {
     if (hud) hud->ClickEmpty();
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->DestroyAllVoiceOvers();
     if (hud) hud->UpdateTutorial();
-    Tools::LoadScene(Scenes::MonsterRoom, SoundFx::WoodDoorOpen);
+    Tools::LoadScene(MonsterScenes::MonsterRoom, SoundFx::WoodDoorOpen);
     return;
   }
   SetFlag("DoorEntered");

@@ -1,6 +1,7 @@
 // The interview scene: its keys at start, the opening and closing conversations' keys, the
 // Scientist's second tap, the ambience stopping on the way out, and the way to the ending.
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/registry.h"
 #include "flow_fixture.h"
 #include "game/flow/interview_manager.h"
 
@@ -73,7 +74,7 @@ TEST_F(Interview, TheSecondTapOnTheScientistOpensHerOptions) {
 TEST_F(Interview, AClosingConversationEndStopsTheAmbienceAndGoesToTheCarousel) {
   Open("Dog", true);
   Seconds(1.1f);
-  interview()->DogConversationEnd();
+  ASSERT_TRUE(eng::Registry::Invoke(*interview(), "DogConversationEnd"));  // the dialogue trigger's way in
   EXPECT_FALSE(Ambience());
   EXPECT_EQ(game::Tools::GetCurrentMission(), "Dog");
   EXPECT_TRUE(UntilScene("Carrousel", 3));
@@ -82,16 +83,24 @@ TEST_F(Interview, AClosingConversationEndStopsTheAmbienceAndGoesToTheCarousel) {
 TEST_F(Interview, AnOpeningConversationEndGoesToTheMachine) {
   Open("Fire", false);
   Seconds(1.1f);
-  interview()->FireConversationStart();
+  ASSERT_TRUE(eng::Registry::Invoke(*interview(), "FireConversationStart"));  // the dialogue trigger's way in
   EXPECT_FALSE(Ambience());
   EXPECT_EQ(game::Tools::GetCurrentMission(), "Fire");
   EXPECT_TRUE(UntilScene("Machine", 4));
 }
 
+TEST_F(Interview, OnlyRegisteredCasesNameConversationEnds) {
+  Open("Dog", false);
+  for (const char* name : {"NobodyConversationStart", "DogConversation", "ConversationEnd", "DogConversationEndX"}) {
+    EXPECT_FALSE(eng::Registry::Invoke(*interview(), name)) << name;
+  }
+  EXPECT_EQ(scene(), "Interview");
+}
+
 TEST_F(Interview, TheLastCasesClosingLeadsToTheEnding) {
   Open("Drug", true);
   Seconds(1.1f);
-  interview()->DrugConversationEnd();
+  ASSERT_TRUE(eng::Registry::Invoke(*interview(), "DrugConversationEnd"));  // the dialogue trigger's way in
   EXPECT_TRUE(game::Tools::GetPrefGlobalBool("Ending", false) || scene() == "Ending");
   EXPECT_TRUE(UntilScene("Ending", 3));
 }

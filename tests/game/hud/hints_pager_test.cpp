@@ -1,7 +1,6 @@
 // The hint pager: the step lists, the depth (raised by more-hints, back to 1 when a listed step
 // is reached), the bold newest line, the more-hints button hidden at the last line, the end
 // texts, the Monster exception, and the pager panel itself (taps, closing, flags).
-#include "game/hud/help.h"
 #include "game/state/general.h"
 #include "game/state/prefs_keys.h"
 #include "tests/game/hud/hints_fixture.h"
@@ -131,9 +130,9 @@ TEST_F(HintsTest, EveryMissionHasItsStepListAndTheStateSeesIt) {
     EXPECT_EQ(Tools::GetHelpValues(mission).size(), size) << mission;
   }
   EXPECT_TRUE(Tools::GetHelpValues("Interview").empty());
-  EXPECT_EQ(game::HelpTables::OldLadyHelp.Values[13], "BeltUsed");
-  EXPECT_EQ(game::HelpTables::OldLadyHelp.Values[16], "BeltUsed");
-  EXPECT_EQ(game::HelpTables::WarHelp.Values.back(), "MilitaryNecklaceUsed");
+  EXPECT_EQ(Tools::GetHelpValues("OldLady")[13], "BeltUsed");
+  EXPECT_EQ(Tools::GetHelpValues("OldLady")[16], "BeltUsed");
+  EXPECT_EQ(Tools::GetHelpValues("War").back(), "MilitaryNecklaceUsed");
 }
 
 TEST_F(HintsTest, ReachingAListedStepMarksANewHintOnTheController) {

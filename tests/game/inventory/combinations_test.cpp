@@ -20,33 +20,31 @@ class CombinationsTest : public storetest::StoreFixture {
 };
 
 TEST_F(CombinationsTest, EveryMissionHasItsListedPairs) {
-  Combinations::LoadCombinations();
   struct Case {
-    const game::StringList& list;
+    const char* mission;
     size_t size;
     const char* first;
     const char* last;
   };
   const Case cases[] = {
-      {Combinations::warCombinations, 70, "Flag_Captain", "Soldier_Jar"},
-      {Combinations::oldLadyCombinations, 37, "Cat_Tuna", "MagnifyingGlass_Negative"},
-      {Combinations::dogCombinations, 26, "CoffeeTable_Corn", "Plunger_Drawer3"},
-      {Combinations::monsterCombinations, 7, "MonsterRope_Moon", "BasketRope_Boy"},
-      {Combinations::drugCombinations, 52, "Recorder_Window", "Floor_TowellWet"},
-      {Combinations::fireCombinations, 57, "Swab_FireAlarm", "Bar6_Prescription"},
+      {"War", 70, "Flag_Captain", "Soldier_Jar"},
+      {"OldLady", 37, "Cat_Tuna", "MagnifyingGlass_Negative"},
+      {"Dog", 26, "CoffeeTable_Corn", "Plunger_Drawer3"},
+      {"Monster", 7, "MonsterRope_Moon", "BasketRope_Boy"},
+      {"Drug", 52, "Recorder_Window", "Floor_TowellWet"},
+      {"Fire", 57, "Swab_FireAlarm", "Bar6_Prescription"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.first);
-    ASSERT_EQ(c.list.size(), c.size);
-    EXPECT_EQ(c.list.front(), c.first);
-    EXPECT_EQ(c.list.back(), c.last);
-    for (const std::string& entry : c.list) {
+    SCOPED_TRACE(c.mission);
+    Play(c.mission);
+    const game::StringList& list = Combinations::GetCurrentCombinations();
+    ASSERT_EQ(list.size(), c.size);
+    EXPECT_EQ(list.front(), c.first);
+    EXPECT_EQ(list.back(), c.last);
+    for (const std::string& entry : list) {
       EXPECT_EQ(std::count(entry.begin(), entry.end(), '_'), 1) << entry;
     }
   }
-  // Loading again builds the same lists, not longer ones.
-  Combinations::LoadCombinations();
-  EXPECT_EQ(Combinations::warCombinations.size(), 70u);
 }
 
 TEST_F(CombinationsTest, ExistsInEitherOrderForTheCurrentMissionOnly) {

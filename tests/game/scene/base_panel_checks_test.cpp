@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/missions/drug/drug_panels.h"
+#include "game/missions/fire/fire_panels.h"
 #include "game/scene/panel_checks.h"
 #include "game/scene/room_links.h"
 #include "game/state/tools_state.h"

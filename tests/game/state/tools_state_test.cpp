@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/state/cases.h"
 #include "game/state/missions.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/scenes.h"
@@ -306,7 +307,7 @@ TEST_F(ToolsStateTest, ResetsAndSaveScopesReachTheDiskOnlyAsAWhole) {
 
 TEST(StateVocabulary, MissionsScenesAndTotals) {
   EXPECT_EQ(Tools::GetAllMissions(), (StringList{"Monster", "Dog", "Fire", "OldLady", "War", "Drug"}));
-  EXPECT_STREQ(game::Missions::Default, "Monster");
+  EXPECT_EQ(game::Cases::FirstName(), "Monster");
   EXPECT_STREQ(game::Missions::Interview, "Interview");
   struct Totals {
     const char* mission;
@@ -323,7 +324,8 @@ TEST(StateVocabulary, MissionsScenesAndTotals) {
   for (const std::string& m : Tools::GetAllMissions()) {
     const auto rooms = game::Scenes::OfMission(m);
     ASSERT_FALSE(rooms.empty()) << m;
-    EXPECT_EQ(rooms.front(), game::Scenes::DoorsOf(m));
+    EXPECT_EQ(rooms.front(), m + "Doors");
+    EXPECT_EQ(game::Scenes::FirstOf(m), m + "Doors");
   }
   EXPECT_TRUE(game::Scenes::OfMission("Interview").empty());
   const StringList known = Tools::KnownKeys();

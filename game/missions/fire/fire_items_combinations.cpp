@@ -1,8 +1,10 @@
-// Item on item in the Fire mission, tested in the order of the mission's table.
+// Item on item in the Fire case, tested in the order of the case's table.
 #include "game/inventory/combinations.h"
 #include "game/inventory/grid_manager.h"
 #include "game/inventory/inventory_panels.h"
 #include "game/inventory/item_steps.h"
+#include "game/missions/fire/fire_case.h"
+#include "game/missions/fire/fire_panels.h"
 
 namespace game {
 namespace {
@@ -15,40 +17,40 @@ void OpenAlarm(const std::string& combination) {
 
 }  // namespace
 
-bool GridManager::DoFireItemsCombinations(const std::string& c) {
+bool DoFireItemsCombinations(GridManager& grid, const std::string& c) {
   using namespace ItemSteps;
   const auto is = [&c](const char* a, const char* b) { return Combinations::Equals(c, a, b); };
   if (is("Potatoes", "Nails")) {
-    InventoryPanels::CloseFirePanels();
+    FirePanels::CloseFirePanels();
     FlagAndProgress("PotatoNailsUsed");
     Flag("NailsUsed");
-    RemoveItem("Nails");
+    grid.RemoveItem("Nails");
     OpenPotato();
   } else if (is("Potatoes", "Cables")) {
-    InventoryPanels::CloseFirePanels();
+    FirePanels::CloseFirePanels();
     if (IsFlag("PotatoNailsUsed")) {
       FlagAndProgress("PotatoCableUsed");
       Flag("CablesUsed");
-      RemoveItem("Cables");
+      grid.RemoveItem("Cables");
     } else {
-      ScheduleDelayedShout();  // after the panel is up: the cables need the nails first
+      grid.ScheduleDelayedShout();  // after the panel is up: the cables need the nails first
     }
     OpenPotato();
   } else if (is("Potatoes", "Flashlight")) {
-    InventoryPanels::CloseFirePanels();
+    FirePanels::CloseFirePanels();
     FlagAndProgress("PotatoFlashlightUsed");
     Flag("FlashlightUsed");
-    RemoveItem("Flashlight");
+    grid.RemoveItem("Flashlight");
     OpenPotato();
   } else if (is("Potatoes", "Clock")) {
     if (!IsFlag("PotatoNailsUsed") || !IsFlag("PotatoCableUsed")) return false;
     Shout("use.potato.battery.on.clock");
   } else if (is("FireAlarm", "Zippo")) {
-    InventoryPanels::CloseFirePanels();
+    FirePanels::CloseFirePanels();
     FlagAndProgress("FireAlarmMelted");
     OpenAlarm(c);
   } else if (is("FireAlarm", "NailClippers")) {
-    InventoryPanels::CloseFirePanels();
+    FirePanels::CloseFirePanels();
     if (!IsFlag("FireAlarmMelted")) {
       Shout("fire.alarm.not.melted");
     } else if (IsFlag("FireAlarmOpen")) {
@@ -58,24 +60,24 @@ bool GridManager::DoFireItemsCombinations(const std::string& c) {
     }
   } else if (is("Pills", "Clamp")) {
     Sound(SoundFx::Textile1);
-    RemoveItem("Clamp");
-    RemoveItem("Pills");
+    grid.RemoveItem("Clamp");
+    grid.RemoveItem("Pills");
     Flag("ClampUsed");
     Flag("PillsUsed");
-    AddSilently(*this, "PillsOpen");
+    AddSilently(grid, "PillsOpen");
   } else if (is("Prescription", "Flashlight")) {
     Shout("flashlight.should.be.on.batteries");
   } else if (is("Pan", "Potatoes")) {
     Shout("use.pan.on.potatos");
   } else if (is("Prescription", "FlashlightOn")) {
-    InventoryPanels::CloseFirePanels();
+    FirePanels::CloseFirePanels();
     FlagAndProgress("FlashlightOnUsed");
-    RemoveItem("FlashlightOn");
+    grid.RemoveItem("FlashlightOn");
     OpenPrescription();
   } else if (is("Prescription", "ThreeDGlasses")) {
-    InventoryPanels::CloseFirePanels();
+    FirePanels::CloseFirePanels();
     FlagAndProgress("ThreeDGlassesUsed");
-    RemoveItem("ThreeDGlasses");
+    grid.RemoveItem("ThreeDGlasses");
     OpenPrescription();
   } else if (is("FireAlarm", "Fork")) {
     Shout("use.fork.on.alarm");

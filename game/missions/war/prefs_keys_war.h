@@ -1,6 +1,6 @@
 #pragma once
-// State of the War mission: its progress totals and its flag names (each flag's value is its
-// own name). The flags are members of the mission's dictionary, written through Tools.
+// State of the War case: its progress totals and its flag names (each flag's value is its
+// own name). The flags are members of the case's dictionary, written through Tools.
 namespace game {
 
 struct PrefsKeysWar {

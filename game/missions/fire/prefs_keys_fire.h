@@ -1,6 +1,6 @@
 #pragma once
-// State of the Fire mission: its progress totals and its flag names (each flag's value is its
-// own name). The flags are members of the mission's dictionary, written through Tools.
+// State of the Fire case: its progress totals and its flag names (each flag's value is its
+// own name). The flags are members of the case's dictionary, written through Tools.
 namespace game {
 
 struct PrefsKeysFire {

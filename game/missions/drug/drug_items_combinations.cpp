@@ -1,6 +1,7 @@
-// Item on item in the Drug mission.
+// Item on item in the Drug case.
 #include "game/inventory/combinations.h"
 #include "game/inventory/grid_manager.h"
+#include "game/missions/drug/drug_case.h"
 #include "game/inventory/inventory_panels.h"
 #include "game/inventory/item_steps.h"
 
@@ -31,20 +32,20 @@ void OnRemoteWithoutCover(const char* operation) {
 
 }  // namespace
 
-bool GridManager::DoDrugItemsCombinations(const std::string& c) {
+bool DoDrugItemsCombinations(GridManager& grid, const std::string& c) {
   using namespace ItemSteps;
   const auto is = [&c](const char* a, const char* b) { return Combinations::Equals(c, a, b); };
   if (is("Tape", "Nylon")) {
     Sound(SoundFx::Textile1);
-    RemoveItem("Tape");
-    RemoveItem("Nylon");
-    AddSilently(*this, "NylonTape");
+    grid.RemoveItem("Tape");
+    grid.RemoveItem("Nylon");
+    AddSilently(grid, "NylonTape");
     return true;
   }
   if (is("Waters", "Towell")) {
     Sound(SoundFx::WaterDrip);
-    RemoveItem("Towell");
-    AddSilently(*this, "TowellWet");
+    grid.RemoveItem("Towell");
+    AddSilently(grid, "TowellWet");
     return true;
   }
   if (is("Waters", "TowellWet")) {
@@ -52,7 +53,7 @@ bool GridManager::DoDrugItemsCombinations(const std::string& c) {
     return true;
   }
   if (is("VacuumCleaner", "Brush")) {
-    RemoveItem("Brush");
+    grid.RemoveItem("Brush");
     Sound(SoundFx::Textile1);
     FlagAndProgress("VacuumUnclogged");
     Shout("unclogged.vacuum");

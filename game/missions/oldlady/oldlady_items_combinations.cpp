@@ -1,34 +1,36 @@
-// Item on item in the Old lady mission.
+// Item on item in the Old lady case.
 #include "game/inventory/combinations.h"
 #include "game/inventory/grid_manager.h"
+#include "game/missions/oldlady/oldlady_case.h"
+#include "game/missions/oldlady/oldlady_panels.h"
 #include "game/inventory/inventory_host.h"
 #include "game/inventory/inventory_panels.h"
 #include "game/inventory/item_steps.h"
 
 namespace game {
 
-bool GridManager::DoOldLadyItemsCombinations(const std::string& c) {
+bool DoOldLadyItemsCombinations(GridManager& grid, const std::string& c) {
   using namespace ItemSteps;
   const auto is = [&c](const char* a, const char* b) { return Combinations::Equals(c, a, b); };
   const auto pieces = [&is](const char* other) {
     return is(other, "PaperPiece1") || is(other, "PaperPiece2") || is(other, "PaperPiece3");
   };
   if (is("Tuna", "ValerianPlant")) {
-    Merge("Tuna", "ValerianPlant", "TunaPlant", SoundFx::Textile1);
+    grid.Merge("Tuna", "ValerianPlant", "TunaPlant", SoundFx::Textile1);
   } else if (is("Pliers", "Hanger")) {
     Sound(SoundFx::Textile1);
-    RemoveItem("Hanger");
-    RemoveItem("Pliers");
+    grid.RemoveItem("Hanger");
+    grid.RemoveItem("Pliers");
     Flag("PliersUsed");
-    AddSilently(*this, "HangerBent");
+    AddSilently(grid, "HangerBent");
   } else if (is("Hammer", "Hanger")) {
     Shout("use.hammer.on.hanger");
   } else if (is("Ladder", "Wheel1")) {
     Flag("LadderUsed");
-    Merge("Ladder", "Wheel1", "StretcherOneWheel", SoundFx::Wood);
+    grid.Merge("Ladder", "Wheel1", "StretcherOneWheel", SoundFx::Wood);
   } else if (is("Ladder", "Rudder")) {
     Flag("LadderUsed");
-    Merge("Ladder", "Rudder", "StretcherRudder", SoundFx::Wood);
+    grid.Merge("Ladder", "Rudder", "StretcherRudder", SoundFx::Wood);
   } else if (is("Rudder", "Wheel1")) {
     Shout("need.something.middle");
   } else if (is("MagnifyingGlass", "ChristmassCard")) {
@@ -36,9 +38,9 @@ bool GridManager::DoOldLadyItemsCombinations(const std::string& c) {
   } else if (is("MagnifyingGlass", "Invitation")) {
     OpenInvitation();
   } else if (is("StretcherRudder", "Wheel1")) {
-    Merge("StretcherRudder", "Wheel1", "Stretcher", SoundFx::Wood);
+    grid.Merge("StretcherRudder", "Wheel1", "Stretcher", SoundFx::Wood);
   } else if (is("StretcherOneWheel", "Rudder")) {
-    Merge("StretcherOneWheel", "Rudder", "Stretcher", SoundFx::Wood);
+    grid.Merge("StretcherOneWheel", "Rudder", "Stretcher", SoundFx::Wood);
   } else if (is("MagnifyingGlass", "Negative")) {
     InventoryPanels::DestroyOpen({"ChristmassCardModal", "InvitationModal"});
     GetInventoryHost().HideInventory(true);
@@ -50,9 +52,9 @@ bool GridManager::DoOldLadyItemsCombinations(const std::string& c) {
   } else if (is("Identikit", "ChristmassCard") || pieces("Identikit")) {
     Shout("use.identikit.on.card");
   } else if (is("BlankPaper", "Pencil")) {
-    Merge("BlankPaper", "Pencil", "Identikit", SoundFx::Textile1);
+    grid.Merge("BlankPaper", "Pencil", "Identikit", SoundFx::Textile1);
   } else if (is("PaperPiece1", "PaperPiece2") || is("PaperPiece1", "PaperPiece3") || is("PaperPiece2", "PaperPiece3")) {
-    JoinPaperPieces(*this, true);
+    JoinPaperPieces(grid, true);
   } else {
     return false;
   }
