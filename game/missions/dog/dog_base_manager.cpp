@@ -11,14 +11,14 @@
 #include "game/hud/hud.h"
 #include "game/localization/localization_manager.h"
 #include "game/scene/tools_visual.h"
-#include "game/state/missions.h"
+#include "game/missions/dog/dog_case.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
 
 namespace game {
 
 void DogBaseManager::Awake() {
-  if (Tools::GetCurrentMission() != Missions::Dog) Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Dog);
+  if (Tools::GetCurrentMission() != DogCase::Name) Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, DogCase::Name);
   BaseManager::Awake();
 }
 

@@ -1,7 +1,7 @@
 #include "game/missions/dog/dog_doors_manager.h"
 
 #include "game/hud/hud.h"
-#include "game/state/scenes.h"
+#include "game/missions/dog/dog_case.h"
 #include "game/state/tools_state.h"
 
 namespace game {
@@ -25,7 +25,7 @@ void DogDoorsManager::House() {
     return;
   }
   DestroySounds();
-  LoadScene(Tools::GetPrefString("LastScenePlayedDog", Scenes::DogLiving), SoundFx::WoodDoorOpen);
+  LoadScene(Tools::GetPrefString("LastScenePlayedDog", DogScenes::DogLiving), SoundFx::WoodDoorOpen);
 }
 
 void DogDoorsManager::Describe(eng::TypeBuilder<DogDoorsManager>& t) { t.Method("House", &DogDoorsManager::House); }

@@ -7,7 +7,7 @@
 #include "game/scene/room_links.h"
 #include "game/scene/tools_visual.h"
 #include "game/state/general.h"
-#include "game/state/scenes.h"
+#include "game/missions/dog/dog_case.h"
 #include "game/state/tools_state.h"
 
 namespace game {
@@ -206,7 +206,7 @@ void DogKitchenManager::ClickDrawer2() {
   }
 }
 
-void DogKitchenManager::ClickDoor() { LoadScene(Scenes::DogLiving, SoundFx::WoodDoorClose); }
+void DogKitchenManager::ClickDoor() { LoadScene(DogScenes::DogLiving, SoundFx::WoodDoorClose); }
 
 // ---- items on the room
 

@@ -10,7 +10,7 @@
 #include "game/scene/room_links.h"
 #include "game/scene/tools_visual.h"
 #include "game/state/general.h"
-#include "game/state/scenes.h"
+#include "game/missions/dog/dog_case.h"
 #include "game/state/tools_state.h"
 
 namespace game {
@@ -159,11 +159,11 @@ void DogLivingManager::ClickCoffeeTable() { GameShout("hit.coffee.table"); }
 
 // ---- doors
 
-void DogLivingManager::ClickDoorKitchen() { LoadScene(Scenes::DogKitchen, SoundFx::WoodDoorOpen); }
+void DogLivingManager::ClickDoorKitchen() { LoadScene(DogScenes::DogKitchen, SoundFx::WoodDoorOpen); }
 
 void DogLivingManager::ClickDoorRoom() {
   if (Flag("ChickenDeflated")) {
-    LoadScene(Scenes::DogRoom, SoundFx::WoodDoorOpen);
+    LoadScene(DogScenes::DogRoom, SoundFx::WoodDoorOpen);
   } else {
     GameShout("get.rid.of.chicken");
   }
