@@ -7,6 +7,15 @@ struct PrefsKeysDog {
   // The progress weight sums that count as 100 %.
   static constexpr float TotalPrefs = 13;
   static constexpr float TotalPrefsExtras = 1;
+  // Flags
+  static constexpr const char* ChickenDeflated = "ChickenDeflated";
+  static constexpr const char* CornUsed = "CornUsed";
+  static constexpr const char* FridgeUnlock = "FridgeUnlock";
+  static constexpr const char* PlumberUsed = "PlumberUsed";
+  static constexpr const char* RolllingPinUsed = "RolllingPinUsed";
+  static constexpr const char* RoomEntered = "RoomEntered";
+  static constexpr const char* ScrewSpoonOnChicken = "ScrewSpoonOnChicken";
+  static constexpr const char* WheelOpened = "WheelOpened";
 };
 
 }  // namespace game
