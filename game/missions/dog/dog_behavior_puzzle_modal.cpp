@@ -9,6 +9,8 @@
 #include "engine/tween/tween_manager.h"
 #include "game/audio/sounds_manager.h"
 #include "game/hud/ui_alpha.h"
+#include "game/missions/dog/dog_names.h"
+#include "game/missions/dog/prefs_keys_dog.h"
 #include "game/scene/room_links.h"
 #include "game/state/general.h"
 #include "game/state/tools_state.h"
@@ -20,15 +22,16 @@ void DogBehaviorPuzzleModal::Awake() {
   ring1 = gameObject().Find(ring1Path);
   ring2 = gameObject().Find(ring2Path);
   if (!ring1) eng::log::Warning("DogBehaviorPuzzleModal: no outer ring at ", ring1Path);
-  const IntList saved = Tools::GetPrefIntArray("Ring1");
+  const IntList saved = Tools::GetPrefIntArray(PrefsKeysDog::Ring1);
   // A saved order that is not a turn of the ten sectors is damage: start from the default.
-  ring1List = saved.size() == defRing1List.size() && std::is_permutation(saved.begin(), saved.end(), defRing1List.begin())
-                  ? saved
-                  : defRing1List;
+  ring1List =
+      saved.size() == defRing1List.size() && std::is_permutation(saved.begin(), saved.end(), defRing1List.begin())
+          ? saved
+          : defRing1List;
   ring2List = defRing2List;
-  currentAngle1 = Tools::GetPrefFloat("Ring1Angle", ring1 ? ring1->transform.rotation : 0.f);
+  currentAngle1 = Tools::GetPrefFloat(PrefsKeysDog::Ring1Angle, ring1 ? ring1->transform.rotation : 0.f);
   if (ring1) ring1->transform.rotation = currentAngle1;
-  Tools::AddProgressPref("WheelOpened", 1);
+  Tools::AddProgressPref(PrefsKeysDog::WheelOpened, 1);
 }
 
 void DogBehaviorPuzzleModal::Show() {
@@ -56,8 +59,8 @@ void DogBehaviorPuzzleModal::Turn(bool left) {
   }
   {
     Tools::SaveScope save;
-    Tools::SetPrefFloat("Ring1Angle", angle);
-    Tools::SetPrefIntArray("Ring1", ring1List);
+    Tools::SetPrefFloat(PrefsKeysDog::Ring1Angle, angle);
+    Tools::SetPrefIntArray(PrefsKeysDog::Ring1, ring1List);
   }
   if (ring1) engine().tweens().Rotate(ring1, angle, kTurn);
 }
@@ -74,9 +77,7 @@ void DogBehaviorPuzzleModal::DestroyModal() {
   world().Destroy(&gameObject());
 }
 
-void DogBehaviorPuzzleModal::OnDestroy() {
-  General::ShowingModal = false;
-}
+void DogBehaviorPuzzleModal::OnDestroy() { General::ShowingModal = false; }
 
 void DogBehaviorPuzzleModal::Describe(eng::TypeBuilder<DogBehaviorPuzzleModal>& t) {
   t.Field("ring1Path", &DogBehaviorPuzzleModal::ring1Path)

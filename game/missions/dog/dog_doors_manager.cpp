@@ -1,4 +1,6 @@
 #include "game/missions/dog/dog_doors_manager.h"
+#include "game/missions/dog/dog_names.h"
+#include "game/missions/dog/prefs_keys_dog.h"
 
 #include "game/hud/hud.h"
 #include "game/missions/dog/dog_case.h"
@@ -10,8 +12,8 @@ void DogDoorsManager::Start() {
   DogBaseManager::Start();
   // Tools::ShoutOnlyOnce's rule, said through the game controller: nothing installs a shout
   // handler for Tools at boot, so the opening comment would be stored as said and never shown.
-  if (!Flag("DogShoutStartDoor")) {
-    SetFlag("DogShoutStartDoor");
+  if (!Flag(PrefsKeysDog::DogShoutStartDoor)) {
+    SetFlag(PrefsKeysDog::DogShoutStartDoor);
     GameShout("doors.first.time");
   }
   EnterRoom();
@@ -19,13 +21,13 @@ void DogDoorsManager::Start() {
 }
 
 void DogDoorsManager::House() {
-  if (!Flag("HouseDoorEntered")) {
-    SetFlag("HouseDoorEntered");
+  if (!Flag(PrefsKeysDog::HouseDoorEntered)) {
+    SetFlag(PrefsKeysDog::HouseDoorEntered);
     GameShout("house.door.entered.first.comment");
     return;
   }
   DestroySounds();
-  LoadScene(Tools::GetPrefString("LastScenePlayedDog", DogScenes::DogLiving), SoundFx::WoodDoorOpen);
+  LoadScene(Tools::GetPrefString(PrefsKeysDog::LastScenePlayedDog, DogScenes::DogLiving), SoundFx::WoodDoorOpen);
 }
 
 void DogDoorsManager::Describe(eng::TypeBuilder<DogDoorsManager>& t) { t.Method("House", &DogDoorsManager::House); }

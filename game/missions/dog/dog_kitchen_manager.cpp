@@ -1,4 +1,6 @@
 #include "game/missions/dog/dog_kitchen_manager.h"
+#include "game/missions/dog/dog_names.h"
+#include "game/missions/dog/prefs_keys_dog.h"
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/world.h"
@@ -16,7 +18,7 @@ void DogKitchenManager::Start() {
   if (HUD* hud = HUD::Instance()) hud->HideIcons();
   DogBaseManager::Start();
   fridge = FindSkeleton(fridgeObject);
-  EnterRoom({"LastScenePlayedDog"});
+  EnterRoom({PrefsKeysDog::LastScenePlayedDog});
 }
 
 void DogKitchenManager::Update() { SyncTalk(fridge); }
@@ -31,46 +33,46 @@ void DogKitchenManager::OnDestroy() {
 }
 
 void DogKitchenManager::RestoreSceneState() {
-  if (Flag("FridgeUnlock")) {
-    ShowSpot("Chains", false);
-    HideSprite("Chains");
+  if (Flag(PrefsKeysDog::FridgeUnlock)) {
+    ShowSpot(Dog::Chains, false);
+    HideSprite(Dog::Chains);
     // The face goes with the fridge character: nobody is left to talk to.
-    Deactivate("FridgeFace");
+    Deactivate(Dog::FridgeFace);
     Deactivate(fridgeObject);
   }
 
-  const bool rollingPinGone = Flag("RolllingPinUsed") || Holds("RollingPin");
-  if (!Flag("CabinetOpen")) {
-    HideSpriteAndSpot("RollingPin");
-    HideSprite("CabinetOpen");
+  const bool rollingPinGone = Flag(PrefsKeysDog::RolllingPinUsed) || Holds(Dog::RollingPin);
+  if (!Flag(PrefsKeysDog::CabinetOpen)) {
+    HideSpriteAndSpot(Dog::RollingPin);
+    HideSprite(Dog::CabinetOpen);
   } else if (rollingPinGone) {
-    HideSpriteAndSpot("RollingPin");
+    HideSpriteAndSpot(Dog::RollingPin);
   }
 
-  if (Flag("FridgeOpen")) {
-    if (Flag("CornUsed") || Holds("Corn")) HideSpriteAndSpot("Corn");
+  if (Flag(PrefsKeysDog::FridgeOpen)) {
+    if (Flag(PrefsKeysDog::CornUsed) || Holds(Dog::Corn)) HideSpriteAndSpot(Dog::Corn);
   } else {
-    ShowSpot("FridgeOpen", false);
-    ShowSpot("Corn", false);
-    Deactivate("FridgeDoor");
-    HideSprite("Corn");
-    HideSprite("FridgeOpen");
+    ShowSpot(Dog::FridgeOpen, false);
+    ShowSpot(Dog::Corn, false);
+    Deactivate(Dog::FridgeDoor);
+    HideSprite(Dog::Corn);
+    HideSprite(Dog::FridgeOpen);
   }
 
-  if (!Flag("Drawer1Open")) HideSprite("DrawerOpen1");
-  if (!Flag("Drawer3Open")) HideSprite("DrawerOpen3");
-  if (Flag("Drawer2Open")) {
-    HideSprite("PlungerDrawer");
+  if (!Flag(PrefsKeysDog::Drawer1Open)) HideSprite(Dog::DrawerOpen1);
+  if (!Flag(PrefsKeysDog::Drawer3Open)) HideSprite(Dog::DrawerOpen3);
+  if (Flag(PrefsKeysDog::Drawer2Open)) {
+    HideSprite(Dog::PlungerDrawer);
   } else {
-    HideSprite("DrawerOpen2");
-    if (!Flag("PlumberUsed")) HideSprite("PlungerDrawer");
+    HideSprite(Dog::DrawerOpen2);
+    if (!Flag(PrefsKeysDog::PlumberUsed)) HideSprite(Dog::PlungerDrawer);
   }
 }
 
 // ---- the padlock and the fridge
 
 void DogKitchenManager::ClickChains() {
-  if (Flag("FridgeUnlock") || world().Find(PadlockModal::kName)) return;
+  if (Flag(PrefsKeysDog::FridgeUnlock) || world().Find(PadlockModal::kName)) return;
   eng::GameObject* panel = world().InstantiatePrefab("Prefabs/Dog/PadlockModal");
   PadlockModal* padlock = panel ? panel->GetComponent<PadlockModal>() : nullptr;
   if (padlock) padlock->Show([this] { UnlockFridge(); });
@@ -78,15 +80,15 @@ void DogKitchenManager::ClickChains() {
 
 void DogKitchenManager::UnlockFridge() {
   GameShout("comment.fridge.unlock");
-  ShowSpot("Chains", false);
-  Tools::FadeOutSprite("Chains");
+  ShowSpot(Dog::Chains, false);
+  Tools::FadeOutSprite(Dog::Chains);
   unlocking_ = true;
   auto done = [this] {
     unlocking_ = false;
     General::ActionsInactive = false;
     Deactivate(fridgeObject);
   };
-  Deactivate("FridgeFace");
+  Deactivate(Dog::FridgeFace);
   if (fridge && fridge->gameObject().activeInHierarchy()) {
     Tools::FadeOutSkeleton(fridge, Tools::kSkeletonSpeed, "", done);
   } else {
@@ -95,7 +97,7 @@ void DogKitchenManager::UnlockFridge() {
 }
 
 void DogKitchenManager::ClickFridgeFace() {
-  TriggerCharacterConversation("FridgeCharacter", "hit.fridge", "fridge.options");
+  TriggerCharacterConversation(Dog::FridgeCharacter, "hit.fridge", "fridge.options");
 }
 
 void DogKitchenManager::ShowFridgeOptions() { RoomLinks::ShowOptions("fridge.options"); }
@@ -106,34 +108,34 @@ void DogKitchenManager::ExitFridgeConversation() {
 
 void DogKitchenManager::ClickFridge() {
   // The chained door stays shut: without this return the padlock could be skipped.
-  if (!Flag("FridgeUnlock")) {
+  if (!Flag(PrefsKeysDog::FridgeUnlock)) {
     GameShout("need.to.unlock.fridge.first");
     return;
   }
   if (openingFridge) return;
   openingFridge = true;
   auto opened = [this] { openingFridge = false; };
-  if (Flag("FridgeOpen")) {
+  if (Flag(PrefsKeysDog::FridgeOpen)) {
     PlaySound(SoundFx::DoorMetalClose);
-    Tools::FadeOutSprite("FridgeOpen", Tools::kSpriteFade, opened);
-    Tools::FadeOutSprite("Corn");
-    ShowSpot("Corn", false);
-    ShowSpot("FridgeOpen", false);
-    Deactivate("FridgeDoor");
+    Tools::FadeOutSprite(Dog::FridgeOpen, Tools::kSpriteFade, opened);
+    Tools::FadeOutSprite(Dog::Corn);
+    ShowSpot(Dog::Corn, false);
+    ShowSpot(Dog::FridgeOpen, false);
+    Deactivate(Dog::FridgeDoor);
   } else {
     PlaySound(SoundFx::DoorMetalOpen);
-    Tools::FadeInSprite("FridgeOpen", "SceneElements", opened);
-    if (!Flag("CornUsed") && !Holds("Corn")) {
-      Tools::FadeInSprite("Corn", "Items");
-      ShowSpot("Corn", true);
+    Tools::FadeInSprite(Dog::FridgeOpen, "SceneElements", opened);
+    if (!Flag(PrefsKeysDog::CornUsed) && !Holds(Dog::Corn)) {
+      Tools::FadeInSprite(Dog::Corn, "Items");
+      ShowSpot(Dog::Corn, true);
     }
-    ShowSpot("FridgeOpen", true);
-    SetObjectActive("FridgeDoor", true);
+    ShowSpot(Dog::FridgeOpen, true);
+    SetObjectActive(Dog::FridgeDoor, true);
   }
-  SetFlag("FridgeOpen", !Flag("FridgeOpen"));
+  SetFlag(PrefsKeysDog::FridgeOpen, !Flag(PrefsKeysDog::FridgeOpen));
 }
 
-void DogKitchenManager::PickUpCorn() { PickUpItem("Corn", true); }
+void DogKitchenManager::PickUpCorn() { PickUpItem(Dog::Corn, true); }
 
 // ---- the cabinet
 
@@ -141,23 +143,23 @@ void DogKitchenManager::ClickCabinet() {
   if (openingCabinet) return;
   openingCabinet = true;
   auto opened = [this] { openingCabinet = false; };
-  if (Flag("CabinetOpen")) {
+  if (Flag(PrefsKeysDog::CabinetOpen)) {
     PlaySound(SoundFx::FoldingClose);
-    Tools::FadeOutSprite("CabinetOpen", Tools::kSpriteFade, opened);
-    Tools::FadeOutSprite("RollingPin");
-    ShowSpot("RollingPin", false);
+    Tools::FadeOutSprite(Dog::CabinetOpen, Tools::kSpriteFade, opened);
+    Tools::FadeOutSprite(Dog::RollingPin);
+    ShowSpot(Dog::RollingPin, false);
   } else {
     PlaySound(SoundFx::FoldingOpen);
-    Tools::FadeInSprite("CabinetOpen", "SceneElements", opened);
-    if (!Flag("RolllingPinUsed") && !Holds("RollingPin")) {
-      Tools::FadeInSprite("RollingPin", "Items");
-      ShowSpot("RollingPin", true);
+    Tools::FadeInSprite(Dog::CabinetOpen, "SceneElements", opened);
+    if (!Flag(PrefsKeysDog::RolllingPinUsed) && !Holds(Dog::RollingPin)) {
+      Tools::FadeInSprite(Dog::RollingPin, "Items");
+      ShowSpot(Dog::RollingPin, true);
     }
   }
-  SetFlag("CabinetOpen", !Flag("CabinetOpen"));
+  SetFlag(PrefsKeysDog::CabinetOpen, !Flag(PrefsKeysDog::CabinetOpen));
 }
 
-void DogKitchenManager::PickUpRollingPin() { PickUpItem("RollingPin", true); }
+void DogKitchenManager::PickUpRollingPin() { PickUpItem(Dog::RollingPin, true); }
 
 // ---- the drawers (the sounds are swapped on purpose: a closing drawer plays DrawerOpen)
 
@@ -175,34 +177,34 @@ void DogKitchenManager::ToggleDrawer(const char* flag, const char* openSprite, b
   SetFlag(flag, !Flag(flag));
 }
 
-void DogKitchenManager::ClickDrawer1() { ToggleDrawer("Drawer1Open", "DrawerOpen1", drawer1Moving); }
-void DogKitchenManager::ClickDrawer3() { ToggleDrawer("Drawer3Open", "DrawerOpen3", drawer3Moving); }
+void DogKitchenManager::ClickDrawer1() { ToggleDrawer(PrefsKeysDog::Drawer1Open, Dog::DrawerOpen1, drawer1Moving); }
+void DogKitchenManager::ClickDrawer3() { ToggleDrawer(PrefsKeysDog::Drawer3Open, Dog::DrawerOpen3, drawer3Moving); }
 
 void DogKitchenManager::ClickDrawer2() {
-  if (!Flag("PlumberUsed")) {
+  if (!Flag(PrefsKeysDog::PlumberUsed)) {
     GameShout("hit.drawer.no.straps");
     return;
   }
   if (drawer2Moving) return;
   auto done = [this] { drawer2Moving = false; };
-  if (Flag("Drawer2Open")) {
-    if (!Flag("ScrewSpoonOnChicken") && !Holds("Corkscrew")) {
+  if (Flag(PrefsKeysDog::Drawer2Open)) {
+    if (!Flag(PrefsKeysDog::ScrewSpoonOnChicken) && !Holds(Dog::Corkscrew)) {
       // Shown and heard, without the flight; a full briefcase says so and the drawer stays
       // open, offering it again on the next tap.
-      if (RoomLinks::AddItem("Corkscrew", true, true, false, true)) GameShout("pick.up.corkscrew");
+      if (RoomLinks::AddItem(Dog::Corkscrew, true, true, false, true)) GameShout("pick.up.corkscrew");
       return;
     }
-    Tools::FadeInSprite("PlungerDrawer", "SceneElements");
+    Tools::FadeInSprite(Dog::PlungerDrawer, "SceneElements");
     PlaySound(SoundFx::DrawerOpen);
     drawer2Moving = true;
-    Tools::FadeOutSprite("DrawerOpen2", Tools::kSpriteFade, done);
-    SetFlag("Drawer2Open", false);
+    Tools::FadeOutSprite(Dog::DrawerOpen2, Tools::kSpriteFade, done);
+    SetFlag(PrefsKeysDog::Drawer2Open, false);
   } else {
     PlaySound(SoundFx::DrawerClose);
     drawer2Moving = true;
-    Tools::FadeOutSprite("PlungerDrawer");
-    Tools::FadeInSprite("DrawerOpen2", "SceneElements", done);
-    SetFlag("Drawer2Open", true);
+    Tools::FadeOutSprite(Dog::PlungerDrawer);
+    Tools::FadeInSprite(Dog::DrawerOpen2, "SceneElements", done);
+    SetFlag(PrefsKeysDog::Drawer2Open, true);
   }
 }
 
@@ -212,16 +214,16 @@ void DogKitchenManager::ClickDoor() { LoadScene(DogScenes::DogLiving, SoundFx::W
 
 void DogKitchenManager::DoCombination(GridItem* item1, Interactable* item2) {
   const std::string c = GetCombination(item1, item2);
-  if (Is(c, "Rubber", "Drawer2")) {
+  if (Is(c, Dog::Rubber, Dog::Drawer2)) {
     GameShout("use.rubber.on.drawer");
-  } else if (Is(c, "Corkscrew", "Chains")) {
+  } else if (Is(c, Dog::Corkscrew, Dog::Chains)) {
     GameShout("dont.want.to.break.lock");
-  } else if (Is(c, "Plunger", "Drawer2")) {
-    SetFlagAndProgress("PlumberUsed");
-    FadeInElement("PlungerDrawer");
+  } else if (Is(c, Dog::Plunger, Dog::Drawer2)) {
+    SetFlagAndProgress(PrefsKeysDog::PlumberUsed);
+    FadeInElement(Dog::PlungerDrawer);
     PlaySound(SoundFx::Plunger);
-    RemoveItem("Plunger");
-  } else if (Is(c, "Plunger", "Drawer1") || Is(c, "Plunger", "Drawer3")) {
+    RemoveItem(Dog::Plunger);
+  } else if (Is(c, Dog::Plunger, Dog::Drawer1) || Is(c, Dog::Plunger, Dog::Drawer3)) {
     GameShout("drawers.have.straps");
   } else {
     CombinationFailed();

@@ -1,6 +1,8 @@
 // The chicken's sequences: corn (standing to eating), the corkscrew in its stopper, the pull
 // that deflates it, and the pecking sound of its eating animation.
 #include "engine/anim/skeleton_animation.h"
+#include "game/missions/dog/dog_names.h"
+#include "game/missions/dog/prefs_keys_dog.h"
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/audio/sounds_manager.h"
@@ -12,7 +14,7 @@
 namespace game {
 
 void DogLivingManager::HandleEvent(const eng::AnimationEvent& e) {
-  if (e.name != "eating" || !Flag("ChickenEating") || Flag("ChickenDeflated")) return;
+  if (e.name != "eating" || !Flag(PrefsKeysDog::ChickenEating) || Flag(PrefsKeysDog::ChickenDeflated)) return;
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(SoundFx::Picking, kPickingVolume);
 }
 
@@ -21,18 +23,18 @@ void DogLivingManager::HandleEvent(const eng::AnimationEvent& e) {
 void DogLivingManager::GiveCorn() {
   {
     Tools::SaveScope save;
-    SetFlagAndProgress("CornUsed");
+    SetFlagAndProgress(PrefsKeysDog::CornUsed);
     // Saved before the sequence plays: a quit in the middle comes back to an eating chicken.
-    SetFlag("ChickenEating");
+    SetFlag(PrefsKeysDog::ChickenEating);
   }
-  RemoveItem("Corn");
+  RemoveItem(Dog::Corn);
   StartRoutine(CornSequence());
 }
 
 eng::Routine DogLivingManager::CornSequence() {
-  SetFlag("ChickenEating");
+  SetFlag(PrefsKeysDog::ChickenEating);
   Lock();
-  Tools::FadeInSprite("Corn", "SceneElements");
+  Tools::FadeInSprite(Dog::Corn, "SceneElements");
   co_await eng::WaitSeconds{kCornStep};
 
   if (chickenStanding) {
@@ -43,36 +45,36 @@ eng::Routine DogLivingManager::CornSequence() {
     chickenEating->gameObject().SetActive(true);
     Tools::FadeInSkeleton(chickenEating, &chickenEating->gameObject(), {}, kEatingFadeIn);
   }
-  ShowSpot("RubberStopperStanding", false);
-  Deactivate("RubberStopperStanding");
-  Tools::FadeInSprite("ChickenEatingShadow", "SceneElements");
-  Tools::FadeOutSprite("ChickenStandingShadow");
-  ShowSpot("ChickenEating", true);
-  ShowSpot("RubberStopperEating", true);
-  SetObjectActive("RubberStopperEating", true);
-  ShowSpot("ChickenStanding", false);
+  ShowSpot(Dog::RubberStopperStanding, false);
+  Deactivate(Dog::RubberStopperStanding);
+  Tools::FadeInSprite(Dog::ChickenEatingShadow, "SceneElements");
+  Tools::FadeOutSprite(Dog::ChickenStandingShadow);
+  ShowSpot(Dog::ChickenEating, true);
+  ShowSpot(Dog::RubberStopperEating, true);
+  SetObjectActive(Dog::RubberStopperEating, true);
+  ShowSpot(Dog::ChickenStanding, false);
   co_await eng::WaitSeconds{kCornStep};
 
-  Tools::FadeOutSprite("Corn");
-  Tools::FadeInSprite("CornEaten", "SceneElements");
+  Tools::FadeOutSprite(Dog::Corn);
+  Tools::FadeInSprite(Dog::CornEaten, "SceneElements");
   Unlock();
 }
 
 // ---- the stopper
 
 void DogLivingManager::AttachCorkscrew() {
-  RemoveItem("Corkscrew");
-  SetFlagAndProgress("ScrewSpoonOnChicken");
+  RemoveItem(Dog::Corkscrew);
+  SetFlagAndProgress(PrefsKeysDog::ScrewSpoonOnChicken);
   if (chickenEating) chickenEating->SetAnimation(kStopperTrack, "sacacorchos-on", false);
 }
 
 void DogLivingManager::ClickRubberStopper() {
-  if (!Flag("ChickenEating")) {
+  if (!Flag(PrefsKeysDog::ChickenEating)) {
     currentTalker = chickenStanding;
     RoomLinks::ShowDialog("hit.chicken.rubber.stopper");
     return;
   }
-  if (!Flag("ScrewSpoonOnChicken")) {
+  if (!Flag(PrefsKeysDog::ScrewSpoonOnChicken)) {
     GameShout("hit.rubber.stopper.eating");
     return;
   }
@@ -82,10 +84,10 @@ void DogLivingManager::ClickRubberStopper() {
 void DogLivingManager::PullStopper() {
   // Once only: the stopper objects go with the deflation, and a second tap during it waits
   // behind the lock.
-  if (Flag("ChickenDeflated")) return;
+  if (Flag(PrefsKeysDog::ChickenDeflated)) return;
   Lock();
   engine().tweens().DelayedCall(kCorkDelay, [this] { PlayCork(); }).SetTarget(&gameObject());
-  SetFlagAndProgress("ChickenDeflated");
+  SetFlagAndProgress(PrefsKeysDog::ChickenDeflated);
   eng::TrackEntryPtr pull = chickenEating ? chickenEating->SetAnimation(kStopperTrack, "tapon-off", false) : nullptr;
   if (!pull) {
     DeflateChicken();
@@ -104,13 +106,13 @@ void DogLivingManager::DeflateChicken() {
     eng::GameObject* eating = &chickenEating->gameObject();
     Tools::FadeOutSkeleton(chickenEating, Tools::kSkeletonSpeed, "", [eating] { eating->SetActive(false); });
   }
-  Tools::FadeInSprite("ChickenDeflated", "SceneElements");
-  Tools::FadeOutSprite("ChickenEatingShadow");
-  ShowSpot("ChickenEating", false);
-  ShowSpot("RubberStopperEating", false);
-  Deactivate("RubberStopperEating");
-  Deactivate("RubberStopperStanding");
-  ShowSpot("ChickenDeflated", true);
+  Tools::FadeInSprite(Dog::ChickenDeflated, "SceneElements");
+  Tools::FadeOutSprite(Dog::ChickenEatingShadow);
+  ShowSpot(Dog::ChickenEating, false);
+  ShowSpot(Dog::RubberStopperEating, false);
+  Deactivate(Dog::RubberStopperEating);
+  Deactivate(Dog::RubberStopperStanding);
+  ShowSpot(Dog::ChickenDeflated, true);
   Unlock();
 }
 

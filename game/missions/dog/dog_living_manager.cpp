@@ -6,11 +6,14 @@
 #include "engine/tween/tween_manager.h"
 #include "game/hud/hud.h"
 #include "game/inventory/inventory_panels.h"
+#include "game/missions/dog/dog_behavior_puzzle_modal.h"
+#include "game/missions/dog/dog_case.h"
+#include "game/missions/dog/dog_names.h"
+#include "game/missions/dog/prefs_keys_dog.h"
 #include "game/scene/panel_checks.h"
 #include "game/scene/room_links.h"
 #include "game/scene/tools_visual.h"
 #include "game/state/general.h"
-#include "game/missions/dog/dog_case.h"
 #include "game/state/tools_state.h"
 
 namespace game {
@@ -21,7 +24,7 @@ void DogLivingManager::Start() {
   chickenStanding = FindSkeleton(chickenStandingObject);
   chickenEating = FindSkeleton(chickenEatingObject);
   couch = FindSkeleton(couchObject);
-  EnterRoom({"LastScenePlayedDog"});
+  EnterRoom({PrefsKeysDog::LastScenePlayedDog});
 }
 
 void DogLivingManager::Update() { SyncTalk(currentTalker); }
@@ -45,54 +48,57 @@ void DogLivingManager::Unlock() {
 
 void DogLivingManager::RestoreSceneState() {
   RunGenericIdle(chickenStanding, 2, 3);
-  if (Holds("Rubber") || Holds("Plunger") || Flag("PlumberUsed")) HideSpriteAndSpot("Rubber");
-  InitPickableObject("Paper");
-  if (Flag("ClickedPicture")) HideSprite("Picture");
+  if (Holds(Dog::Rubber) || Holds(Dog::Plunger) || Flag(PrefsKeysDog::PlumberUsed)) HideSpriteAndSpot(Dog::Rubber);
+  InitPickableObject(Dog::Paper);
+  if (Flag(PrefsKeysDog::ClickedPicture)) HideSprite(Dog::Picture);
   if (chickenEating) {
     chickenEating->state().AddEventListener([this](eng::TrackEntry&, const eng::AnimationEvent& e) { HandleEvent(e); });
     chickenEating->SetAnimation(kStopperTrack, "tapon-on", false);
   }
-  HideSprite("Corn");
+  HideSprite(Dog::Corn);
   RestoreChicken();
 }
 
 void DogLivingManager::RestoreChicken() {
-  if (Flag("ChickenDeflated")) {
+  if (Flag(PrefsKeysDog::ChickenDeflated)) {
     Deactivate(chickenStandingObject);
     Deactivate(chickenEatingObject);
-    HideSprite("ChickenStandingShadow");
-    HideSprite("ChickenEatingShadow");
-    for (const char* spot : {"ChickenEating", "ChickenStanding", "RubberStopperStanding", "RubberStopperEating"}) {
+    HideSprite(Dog::ChickenStandingShadow);
+    HideSprite(Dog::ChickenEatingShadow);
+    for (const char* spot :
+         {Dog::ChickenEating, Dog::ChickenStanding, Dog::RubberStopperStanding, Dog::RubberStopperEating}) {
       ShowSpot(spot, false);
     }
-    Deactivate("RubberStopperEating");
-    Deactivate("RubberStopperStanding");
-  } else if (Flag("ChickenEating")) {
+    Deactivate(Dog::RubberStopperEating);
+    Deactivate(Dog::RubberStopperStanding);
+  } else if (Flag(PrefsKeysDog::ChickenEating)) {
     Deactivate(chickenStandingObject);
-    Deactivate("RubberStopperStanding");
-    HideSprite("ChickenDeflated");
-    HideSprite("ChickenStandingShadow");
-    for (const char* spot : {"ChickenDeflated", "ChickenStanding", "RubberStopperStanding"}) ShowSpot(spot, false);
-    if (chickenEating && Flag("ScrewSpoonOnChicken")) chickenEating->SetAnimation(kStopperTrack, "screw-on", false);
+    Deactivate(Dog::RubberStopperStanding);
+    HideSprite(Dog::ChickenDeflated);
+    HideSprite(Dog::ChickenStandingShadow);
+    for (const char* spot : {Dog::ChickenDeflated, Dog::ChickenStanding, Dog::RubberStopperStanding})
+      ShowSpot(spot, false);
+    if (chickenEating && Flag(PrefsKeysDog::ScrewSpoonOnChicken))
+      chickenEating->SetAnimation(kStopperTrack, "screw-on", false);
   } else {
     if (chickenEating) {
       Tools::FadeOutSkeleton(chickenEating, 0.f);
       chickenEating->gameObject().SetActive(false);
     }
-    HideSprite("CornEaten");
-    HideSprite("ChickenDeflated");
-    HideSprite("ChickenEatingShadow");
-    for (const char* spot : {"ChickenDeflated", "ChickenEating", "RubberStopperEating"}) ShowSpot(spot, false);
-    Deactivate("RubberStopperEating");
+    HideSprite(Dog::CornEaten);
+    HideSprite(Dog::ChickenDeflated);
+    HideSprite(Dog::ChickenEatingShadow);
+    for (const char* spot : {Dog::ChickenDeflated, Dog::ChickenEating, Dog::RubberStopperEating}) ShowSpot(spot, false);
+    Deactivate(Dog::RubberStopperEating);
   }
 }
 
 // ---- items and the wall
 
-void DogLivingManager::PickUpRubber() { PickUpItem("Rubber", true); }
+void DogLivingManager::PickUpRubber() { PickUpItem(Dog::Rubber, true); }
 
 void DogLivingManager::PickUpPaper() {
-  PickUpItem("Paper", true);
+  PickUpItem(Dog::Paper, true);
   // The paper's picture opens at once; the panel shows itself (it is the same panel the
   // briefcase opens when the paper is looked at).
   InventoryPanels::DestroyOpen({"PaperModal"});
@@ -100,32 +106,30 @@ void DogLivingManager::PickUpPaper() {
 }
 
 void DogLivingManager::ClickPicture() {
-  eng::GameObject* picture = Element("Picture");
+  eng::GameObject* picture = Element(Dog::Picture);
   if (!picture) return;
   PlaySound(SoundFx::WoodGentle);
-  SetFlagAndProgress("ClickedPicture");
+  SetFlagAndProgress(PrefsKeysDog::ClickedPicture);
   Lock();
-  engine()
-      .tweens()
-      .MoveWorldY(picture, kPictureY, kPictureMove)
-      .SetEase(eng::Ease::OutSine)
-      .OnComplete([this] { Unlock(); });
+  engine().tweens().MoveWorldY(picture, kPictureY, kPictureMove).SetEase(eng::Ease::OutSine).OnComplete([this] {
+    Unlock();
+  });
 }
 
 void DogLivingManager::ClickWheel() {
-  if (world().Find("DogBehaviorPuzzleModal")) return;
-  PanelChecks::OpenPanel("Prefabs/Dog/WheelModal", "DogBehaviorPuzzleModal");
+  if (world().Find(DogBehaviorPuzzleModal::kName)) return;
+  PanelChecks::OpenPanel("Prefabs/Dog/WheelModal", DogBehaviorPuzzleModal::kName);
 }
 
 // ---- talk
 
 void DogLivingManager::ClickChickenStanding() {
-  if (Flag("CornUsed")) {
+  if (Flag(PrefsKeysDog::CornUsed)) {
     GameShout("chicken.eating.leave.him");
     return;
   }
   currentTalker = chickenStanding;
-  TriggerCharacterConversation("ChickenStanding", "hit.chicken", "chicken.options");
+  TriggerCharacterConversation(Dog::ChickenStanding, "hit.chicken", "chicken.options");
 }
 
 void DogLivingManager::ShowChickenOptions() { RoomLinks::ShowOptions("chicken.options"); }
@@ -139,10 +143,10 @@ void DogLivingManager::ExitChickenConversation() {
 
 void DogLivingManager::ClickCouch() {
   currentTalker = couch;
-  if (Flag("ChickenDeflated")) {
+  if (Flag(PrefsKeysDog::ChickenDeflated)) {
     RoomLinks::ShowDialog("hit.couch.chicken.deflated");
   } else {
-    TriggerCharacterConversation("Couch", "hit.couch", "couch.options");
+    TriggerCharacterConversation(Dog::Couch, "hit.couch", "couch.options");
   }
 }
 
@@ -162,7 +166,7 @@ void DogLivingManager::ClickCoffeeTable() { GameShout("hit.coffee.table"); }
 void DogLivingManager::ClickDoorKitchen() { LoadScene(DogScenes::DogKitchen, SoundFx::WoodDoorOpen); }
 
 void DogLivingManager::ClickDoorRoom() {
-  if (Flag("ChickenDeflated")) {
+  if (Flag(PrefsKeysDog::ChickenDeflated)) {
     LoadScene(DogScenes::DogRoom, SoundFx::WoodDoorOpen);
   } else {
     GameShout("get.rid.of.chicken");
@@ -173,17 +177,18 @@ void DogLivingManager::ClickDoorRoom() {
 
 void DogLivingManager::DoCombination(GridItem* item1, Interactable* item2) {
   const std::string c = GetCombination(item1, item2);
-  if (Is(c, "Corn", "CoffeeTable") || Is(c, "Corn", "RubberStopperStanding") || Is(c, "Corn", "ChickenStanding")) {
+  if (Is(c, Dog::Corn, Dog::CoffeeTable) || Is(c, Dog::Corn, Dog::RubberStopperStanding) ||
+      Is(c, Dog::Corn, Dog::ChickenStanding)) {
     GiveCorn();
-  } else if (Is(c, "Corkscrew", "ChickenStanding") || Is(c, "Corkscrew", "RubberStopperStanding") ||
-             Is(c, "Plunger", "ChickenStanding") || Is(c, "Plunger", "RubberStopperStanding")) {
+  } else if (Is(c, Dog::Corkscrew, Dog::ChickenStanding) || Is(c, Dog::Corkscrew, Dog::RubberStopperStanding) ||
+             Is(c, Dog::Plunger, Dog::ChickenStanding) || Is(c, Dog::Plunger, Dog::RubberStopperStanding)) {
     currentTalker = chickenStanding;
     RoomLinks::ShowDialog("hit.chicken.rubber.stopper");
-  } else if (Is(c, "RollingPin", "ChickenStanding") || Is(c, "RollingPin", "ChickenEating")) {
+  } else if (Is(c, Dog::RollingPin, Dog::ChickenStanding) || Is(c, Dog::RollingPin, Dog::ChickenEating)) {
     GameShout("use.rolling.pin.on.chicken");
-  } else if (Is(c, "Plunger", "ChickenEating") || Is(c, "Plunger", "RubberStopperEating")) {
+  } else if (Is(c, Dog::Plunger, Dog::ChickenEating) || Is(c, Dog::Plunger, Dog::RubberStopperEating)) {
     GameShout("use.plunger.on.eating.chicken");
-  } else if (Is(c, "Corkscrew", "ChickenEating") || Is(c, "Corkscrew", "RubberStopperEating")) {
+  } else if (Is(c, Dog::Corkscrew, Dog::ChickenEating) || Is(c, Dog::Corkscrew, Dog::RubberStopperEating)) {
     AttachCorkscrew();
   } else {
     CombinationFailed();

@@ -19,6 +19,23 @@ struct Dog {
   static constexpr const char* Rubber = "Rubber";
   static constexpr const char* RubberStopperEating = "RubberStopperEating";
   static constexpr const char* RubberStopperStanding = "RubberStopperStanding";
+  // The other scene objects the rooms switch, fade and talk to
+  static constexpr const char* CabinetOpen = "CabinetOpen";
+  static constexpr const char* ChickenDeflated = "ChickenDeflated";
+  static constexpr const char* ChickenEatingShadow = "ChickenEatingShadow";
+  static constexpr const char* ChickenStandingShadow = "ChickenStandingShadow";
+  static constexpr const char* CornEaten = "CornEaten";
+  static constexpr const char* Couch = "Couch";
+  static constexpr const char* DrawerOpen1 = "DrawerOpen1";
+  static constexpr const char* DrawerOpen2 = "DrawerOpen2";
+  static constexpr const char* DrawerOpen3 = "DrawerOpen3";
+  static constexpr const char* FridgeCharacter = "FridgeCharacter";
+  static constexpr const char* FridgeDoor = "FridgeDoor";
+  static constexpr const char* FridgeFace = "FridgeFace";
+  static constexpr const char* FridgeOpen = "FridgeOpen";
+  static constexpr const char* Picture = "Picture";
+  static constexpr const char* PlungerDrawer = "PlungerDrawer";
+  static constexpr const char* Wheel = "Wheel";
 };
 
 }  // namespace game

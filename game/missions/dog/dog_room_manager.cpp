@@ -1,4 +1,6 @@
 #include "game/missions/dog/dog_room_manager.h"
+#include "game/missions/dog/dog_names.h"
+#include "game/missions/dog/prefs_keys_dog.h"
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
@@ -12,7 +14,7 @@ namespace game {
 void DogRoomManager::Start() {
   DogBaseManager::Start();
   if (HUD* hud = HUD::Instance()) hud->HideAllIcons();
-  AddProgress("RoomEntered");
+  AddProgress(PrefsKeysDog::RoomEntered);
   scene = FindSkeleton(sceneObject);
   if (scene) {
     scene->state().AddEventListener([this](eng::TrackEntry&, const eng::AnimationEvent& e) { HandleEvent(e); });

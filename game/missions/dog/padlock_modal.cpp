@@ -1,4 +1,6 @@
 #include "game/missions/dog/padlock_modal.h"
+#include "game/missions/dog/dog_names.h"
+#include "game/missions/dog/prefs_keys_dog.h"
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -62,8 +64,8 @@ void PadlockModal::ClickNum(int n) {
   if (Combination() != CORRECT_COMBINATION) return;
   {
     Tools::SaveScope save;
-    Tools::SetPrefBool("FridgeUnlock", true);
-    Tools::AddProgressPref("FridgeUnlock", 1);
+    Tools::SetPrefBool(PrefsKeysDog::FridgeUnlock, true);
+    Tools::AddProgressPref(PrefsKeysDog::FridgeUnlock, 1);
   }
   done = true;
   General::ActionsInactive = true;

@@ -14,6 +14,8 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/routine.h"
+#include "game/missions/dog/dog_names.h"
+#include "game/missions/dog/prefs_keys_dog.h"
 
 namespace eng {
 class Text;
@@ -27,7 +29,8 @@ class PadlockModal : public eng::Component {
   static constexpr const char* CORRECT_COMBINATION = "8052";
   static constexpr float kOpenWait = 1.f;
   // The saved digit of each wheel, left to right.
-  static constexpr std::array<const char*, 4> kDigitKeys{"PadlockOne", "PadlockTwo", "PadlockThree", "PadlockFour"};
+  static constexpr std::array<const char*, 4> kDigitKeys{PrefsKeysDog::PadlockOne, PrefsKeysDog::PadlockTwo,
+                                                         PrefsKeysDog::PadlockThree, PrefsKeysDog::PadlockFour};
 
   std::function<void()> successCallback;
   // The wheels' digit labels, by path below the panel (prefab data).
