@@ -5,7 +5,10 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "game/missions/dog/dog_doors_manager.h"
+#include "game/inventory/items_manager.h"
 #include "game/missions/dog/dog_living_manager.h"
+#include "game/missions/dog/dog_names.h"
+#include "game/missions/dog/prefs_keys_dog.h"
 #include "game/state/tools_state.h"
 #include "tests/game/missions/dog_test_fixture.h"
 
@@ -183,6 +186,24 @@ TEST_F(DogRoomsTest, DrawerTwoNeedsThePlungerThenGivesTheCorkscrewOnce) {
   EXPECT_TRUE(Active("SceneElements", "PlungerDrawer"));
 }
 
+
+TEST_F(DogRoomsTest, AFullBriefcaseLeavesTheCorkscrewInTheOpenDrawer) {
+  SetPrefBool(game::PrefsKeysDog::PlumberUsed, true);
+  SetPrefBool(game::PrefsKeysDog::Drawer2Open, true);
+  Load("DogKitchen");
+  for (std::size_t i = 0; i < game::ItemsManager::MAX; ++i) Hold(("Filler" + std::to_string(i)).c_str());
+  DogKitchenManager* k = Kitchen();
+  k->ClickDrawer2();
+  EXPECT_FALSE(game::RoomLinks::ContainsItem(game::Dog::Corkscrew));
+  EXPECT_EQ(LastShout(), "briefcase.full");
+  EXPECT_TRUE(GetPrefBool(game::PrefsKeysDog::Drawer2Open));
+  // With room made, the next tap offers it again.
+  game::HUD::Instance()->RemoveItem("Filler0");
+  Seconds(3);
+  k->ClickDrawer2();
+  EXPECT_TRUE(game::RoomLinks::ContainsItem(game::Dog::Corkscrew));
+  EXPECT_TRUE(GetPrefBool(game::PrefsKeysDog::Drawer2Open));
+}
 }  // namespace
 
 namespace {
