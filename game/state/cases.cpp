@@ -4,6 +4,8 @@
 #include <cassert>
 #include <deque>
 
+#include "game/state/prefs_keys.h"
+
 namespace game::Cases {
 namespace {
 
@@ -48,4 +50,17 @@ std::string FirstName() {
   return all.empty() ? std::string() : all.front()->name;
 }
 
+std::string Pair(std::string_view a, std::string_view b) {
+  std::string out(a);
+  out += '_';
+  out += b;
+  return out;
+}
+
 }  // namespace game::Cases
+
+namespace game {
+
+std::string PickedItem(std::string_view item) { return PrefsKeys::PickedItemPrefix + std::string(item); }
+
+}  // namespace game

@@ -74,6 +74,15 @@ const CaseRecord* Find(std::string_view name);
 std::vector<const CaseRecord*> All();
 // The first case of the carousel: where a new game begins. "" with no case registered.
 std::string FirstName();
+// A combination string of the item-on-object tables: a + "_" + b.
+std::string Pair(std::string_view a, std::string_view b);
+
+}  // namespace Cases
+
+// The progress step of picking an item up: "picked_item_" + item.
+std::string PickedItem(std::string_view item);
+
+namespace Cases {
 
 }  // namespace Cases
 }  // namespace game

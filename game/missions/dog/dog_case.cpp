@@ -4,6 +4,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/object.h"
 #include "game/audio/sounds_manager.h"
+#include "game/missions/dog/dog_names.h"
 #include "game/missions/dog/dog_panels.h"
 #include "game/missions/dog/prefs_keys_dog.h"
 #include "game/state/cases.h"
@@ -22,21 +23,45 @@ CaseRecord DogRecord() {
   r.totalPrefsExtras = PrefsKeysDog::TotalPrefsExtras;
   // In the order a player meets the steps; a repeated key is kept as it is (the second one is
   // never the current step, since the first is reached at the same moment).
-  r.help = {
-      "picked_item_Rubber", "picked_item_Paper", "picked_item_RollingPin", "picked_item_Plunger",
-      "WheelOpened", "PlumberUsed", "picked_item_Corkscrew", "FridgeUnlock", "picked_item_Corn", "CornUsed",
-      "ScrewSpoonOnChicken", "ChickenDeflated", "RoomEntered"
-  };
-  r.combinations = {
-      "CoffeeTable_Corn", "RubberStopperStanding_Corn", "ChickenStanding_Corn", "RubberStopperStanding_Rubber",
-      "RubberStopperEating_Rubber", "ChickenStanding_Rubber", "ChickenEating_Rubber",
-      "ChickenStanding_RollingPin", "ChickenEating_RollingPin", "RubberStopperStanding_Plunger",
-      "RubberStopperEating_Plunger", "ChickenStanding_Plunger", "ChickenEating_Plunger",
-      "RubberStopperStanding_Corkscrew", "RubberStopperEating_Corkscrew", "ChickenStanding_Corkscrew",
-      "ChickenEating_Corkscrew", "Chains_Corkscrew", "RubberStopperStanding_RollingPin",
-      "RubberStopperEating_RollingPin", "Rubber_Drawer1", "Rubber_Drawer2", "Rubber_Drawer3",
-      "Plunger_Drawer1", "Plunger_Drawer2", "Plunger_Drawer3"
-  };
+  r.help = {PickedItem(Dog::Rubber),
+            PickedItem(Dog::Paper),
+            PickedItem(Dog::RollingPin),
+            PickedItem(Dog::Plunger),
+            PrefsKeysDog::WheelOpened,
+            PrefsKeysDog::PlumberUsed,
+            PickedItem(Dog::Corkscrew),
+            PrefsKeysDog::FridgeUnlock,
+            PickedItem(Dog::Corn),
+            PrefsKeysDog::CornUsed,
+            PrefsKeysDog::ScrewSpoonOnChicken,
+            PrefsKeysDog::ChickenDeflated,
+            PrefsKeysDog::RoomEntered};
+  r.combinations = {Cases::Pair(Dog::CoffeeTable, Dog::Corn),
+                    Cases::Pair(Dog::RubberStopperStanding, Dog::Corn),
+                    Cases::Pair(Dog::ChickenStanding, Dog::Corn),
+                    Cases::Pair(Dog::RubberStopperStanding, Dog::Rubber),
+                    Cases::Pair(Dog::RubberStopperEating, Dog::Rubber),
+                    Cases::Pair(Dog::ChickenStanding, Dog::Rubber),
+                    Cases::Pair(Dog::ChickenEating, Dog::Rubber),
+                    Cases::Pair(Dog::ChickenStanding, Dog::RollingPin),
+                    Cases::Pair(Dog::ChickenEating, Dog::RollingPin),
+                    Cases::Pair(Dog::RubberStopperStanding, Dog::Plunger),
+                    Cases::Pair(Dog::RubberStopperEating, Dog::Plunger),
+                    Cases::Pair(Dog::ChickenStanding, Dog::Plunger),
+                    Cases::Pair(Dog::ChickenEating, Dog::Plunger),
+                    Cases::Pair(Dog::RubberStopperStanding, Dog::Corkscrew),
+                    Cases::Pair(Dog::RubberStopperEating, Dog::Corkscrew),
+                    Cases::Pair(Dog::ChickenStanding, Dog::Corkscrew),
+                    Cases::Pair(Dog::ChickenEating, Dog::Corkscrew),
+                    Cases::Pair(Dog::Chains, Dog::Corkscrew),
+                    Cases::Pair(Dog::RubberStopperStanding, Dog::RollingPin),
+                    Cases::Pair(Dog::RubberStopperEating, Dog::RollingPin),
+                    Cases::Pair(Dog::Rubber, Dog::Drawer1),
+                    Cases::Pair(Dog::Rubber, Dog::Drawer2),
+                    Cases::Pair(Dog::Rubber, Dog::Drawer3),
+                    Cases::Pair(Dog::Plunger, Dog::Drawer1),
+                    Cases::Pair(Dog::Plunger, Dog::Drawer2),
+                    Cases::Pair(Dog::Plunger, Dog::Drawer3)};
   r.itemsCombinations = DoDogItemsCombinations;
   r.machineAnimation = "dog";
   r.itemView = DogPanels::ShowItemView;

@@ -5,6 +5,8 @@
 #include "game/inventory/grid_item.h"
 #include "game/inventory/inventory_panels.h"
 #include "game/inventory/item_steps.h"
+#include "game/missions/drug/drug_names.h"
+#include "game/missions/drug/prefs_keys_drug.h"
 #include "game/scene/panel_checks.h"
 #include "game/scene/room_links.h"
 #include "game/state/tools_state.h"
@@ -15,7 +17,7 @@ namespace {
 
 using RoomLinks::CombinationEquals;
 
-constexpr std::array kCoverObjects{"CasseteCoverOff", "CasseteCoverOn"};
+constexpr std::array kCoverObjects{Drug::CasseteCoverOff, Drug::CasseteCoverOn};
 
 bool WithEitherCover(std::string_view c, std::string_view item) {
   for (const char* cover : kCoverObjects) {
@@ -33,10 +35,10 @@ bool CheckForDrugRecorder(std::string_view c) {
     const char* method;
   };
   static constexpr Row kRows[] = {
-      {"Casette", "InsertCasetteEmpty"},
-      {"CasetteMusicElectronic", "InsertCasetteElectronic"},
-      {"CasetteBird", "InsertCasetteBirds"},
-      {"CasetteMusicRegular", "InsertCasetteChill"},
+      {Drug::Casette, "InsertCasetteEmpty"},
+      {Drug::CasetteMusicElectronic, "InsertCasetteElectronic"},
+      {Drug::CasetteBird, "InsertCasetteBirds"},
+      {Drug::CasetteMusicRegular, "InsertCasetteChill"},
   };
   for (const Row& row : kRows) {
     if (WithEitherCover(c, row.cassette)) {
@@ -48,9 +50,9 @@ bool CheckForDrugRecorder(std::string_view c) {
 }
 
 bool CheckForDrugRemoteControl(std::string_view c) {
-  if (!ActivePanel("RemoteControl")) return false;
-  if (CombinationEquals(c, "RemoteControl", "AC")) {
-    if (Tools::GetPrefBool("ExtasisKilled")) {
+  if (!ActivePanel(Drug::RemoteControl)) return false;
+  if (CombinationEquals(c, Drug::RemoteControl, Drug::AC)) {
+    if (Tools::GetPrefBool(PrefsKeysDrug::ExtasisKilled)) {
       RoomLinks::GameShout("should.leave.ac.alone");
     } else if (!(ActivePanel("RemoteControlModal") && RoomLinks::GenericModalShowing())) {
       RoomLinks::HideInventory(true);
@@ -58,21 +60,21 @@ bool CheckForDrugRemoteControl(std::string_view c) {
     }
     return true;
   }
-  if (CombinationEquals(c, "Cutter", "Screw")) {
+  if (CombinationEquals(c, Drug::Cutter, Drug::Screw)) {
     OnPanel("RemoteControlModal", "RemoveCover");
     return true;
   }
-  if (CombinationEquals(c, "Batteries", "RemoteControl")) {
-    if (Tools::GetPrefBool("RemoteCoverOff")) {
-      if (!Tools::GetPrefBool("AluminumFoilUsed")) RoomLinks::GameShout("batteries.too.small");
+  if (CombinationEquals(c, Drug::Batteries, Drug::RemoteControl)) {
+    if (Tools::GetPrefBool(PrefsKeysDrug::RemoteCoverOff)) {
+      if (!Tools::GetPrefBool(PrefsKeysDrug::AluminumFoilUsed)) RoomLinks::GameShout("batteries.too.small");
       OnPanel("RemoteControlModal", "AddBatteries");
     } else {
       RoomLinks::GameShout("need.to.remove.cover.first");
     }
     return true;
   }
-  if (CombinationEquals(c, "AluminumFoil", "RemoteControl")) {
-    if (Tools::GetPrefBool("RemoteCoverOff")) {
+  if (CombinationEquals(c, Drug::AluminumFoil, Drug::RemoteControl)) {
+    if (Tools::GetPrefBool(PrefsKeysDrug::RemoteCoverOff)) {
       OnPanel("RemoteControlModal", "AddAluminumFoil");
     } else {
       RoomLinks::GameShout("need.to.remove.cover.first");
@@ -88,16 +90,16 @@ namespace DrugPanels {
 
 bool ShowItemView(GridItem& item) {
   using namespace ItemSteps;
-  if (item.itemName == "Recorder") {
-    if (IsFlag("GaveBirdsMusic")) {
+  if (item.itemName == Drug::Recorder) {
+    if (IsFlag(PrefsKeysDrug::GaveBirdsMusic)) {
       Shout("bird.sond.already.recorded");
     } else if (!InventoryPanels::FindOpen("RecorderModal")) {
       InventoryPanels::Open("RecorderModal", "Prefabs/Drug/RecorderModal");
     }
     return true;
   }
-  if (item.itemName == "RemoteControl") {
-    if (!InventoryPanels::FindOpen("RemoteControl")) {
+  if (item.itemName == Drug::RemoteControl) {
+    if (!InventoryPanels::FindOpen(Drug::RemoteControl)) {
       InventoryPanels::Open("RemoteControlModal", "Prefabs/Drug/RemoteControlModal");
     }
     return true;

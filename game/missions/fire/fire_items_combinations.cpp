@@ -4,7 +4,9 @@
 #include "game/inventory/inventory_panels.h"
 #include "game/inventory/item_steps.h"
 #include "game/missions/fire/fire_case.h"
+#include "game/missions/fire/fire_names.h"
 #include "game/missions/fire/fire_panels.h"
+#include "game/missions/fire/prefs_keys_fire.h"
 
 namespace game {
 namespace {
@@ -20,68 +22,68 @@ void OpenAlarm(const std::string& combination) {
 bool DoFireItemsCombinations(GridManager& grid, const std::string& c) {
   using namespace ItemSteps;
   const auto is = [&c](const char* a, const char* b) { return Combinations::Equals(c, a, b); };
-  if (is("Potatoes", "Nails")) {
+  if (is(Fire::Potatoes, Fire::Nails)) {
     FirePanels::CloseFirePanels();
-    FlagAndProgress("PotatoNailsUsed");
-    Flag("NailsUsed");
-    grid.RemoveItem("Nails");
+    FlagAndProgress(PrefsKeysFire::PotatoNailsUsed);
+    Flag(PrefsKeysFire::NailsUsed);
+    grid.RemoveItem(Fire::Nails);
     OpenPotato();
-  } else if (is("Potatoes", "Cables")) {
+  } else if (is(Fire::Potatoes, Fire::Cables)) {
     FirePanels::CloseFirePanels();
-    if (IsFlag("PotatoNailsUsed")) {
-      FlagAndProgress("PotatoCableUsed");
-      Flag("CablesUsed");
-      grid.RemoveItem("Cables");
+    if (IsFlag(PrefsKeysFire::PotatoNailsUsed)) {
+      FlagAndProgress(PrefsKeysFire::PotatoCableUsed);
+      Flag(PrefsKeysFire::CablesUsed);
+      grid.RemoveItem(Fire::Cables);
     } else {
       grid.ScheduleDelayedShout();  // after the panel is up: the cables need the nails first
     }
     OpenPotato();
-  } else if (is("Potatoes", "Flashlight")) {
+  } else if (is(Fire::Potatoes, Fire::Flashlight)) {
     FirePanels::CloseFirePanels();
-    FlagAndProgress("PotatoFlashlightUsed");
-    Flag("FlashlightUsed");
-    grid.RemoveItem("Flashlight");
+    FlagAndProgress(PrefsKeysFire::PotatoFlashlightUsed);
+    Flag(PrefsKeysFire::FlashlightUsed);
+    grid.RemoveItem(Fire::Flashlight);
     OpenPotato();
-  } else if (is("Potatoes", "Clock")) {
-    if (!IsFlag("PotatoNailsUsed") || !IsFlag("PotatoCableUsed")) return false;
+  } else if (is(Fire::Potatoes, Fire::Clock)) {
+    if (!IsFlag(PrefsKeysFire::PotatoNailsUsed) || !IsFlag(PrefsKeysFire::PotatoCableUsed)) return false;
     Shout("use.potato.battery.on.clock");
-  } else if (is("FireAlarm", "Zippo")) {
+  } else if (is(Fire::FireAlarm, Fire::Zippo)) {
     FirePanels::CloseFirePanels();
-    FlagAndProgress("FireAlarmMelted");
+    FlagAndProgress(PrefsKeysFire::FireAlarmMelted);
     OpenAlarm(c);
-  } else if (is("FireAlarm", "NailClippers")) {
+  } else if (is(Fire::FireAlarm, Fire::NailClippers)) {
     FirePanels::CloseFirePanels();
-    if (!IsFlag("FireAlarmMelted")) {
+    if (!IsFlag(PrefsKeysFire::FireAlarmMelted)) {
       Shout("fire.alarm.not.melted");
-    } else if (IsFlag("FireAlarmOpen")) {
+    } else if (IsFlag(PrefsKeysFire::FireAlarmOpen)) {
       Shout("fire.alarm.already.open");
     } else {
       OpenAlarm(c);  // the panel opens the cover and takes the clippers
     }
-  } else if (is("Pills", "Clamp")) {
+  } else if (is(Fire::Pills, Fire::Clamp)) {
     Sound(SoundFx::Textile1);
-    grid.RemoveItem("Clamp");
-    grid.RemoveItem("Pills");
-    Flag("ClampUsed");
-    Flag("PillsUsed");
-    AddSilently(grid, "PillsOpen");
-  } else if (is("Prescription", "Flashlight")) {
+    grid.RemoveItem(Fire::Clamp);
+    grid.RemoveItem(Fire::Pills);
+    Flag(PrefsKeysFire::ClampUsed);
+    Flag(PrefsKeysFire::PillsUsed);
+    AddSilently(grid, Fire::PillsOpen);
+  } else if (is(Fire::Prescription, Fire::Flashlight)) {
     Shout("flashlight.should.be.on.batteries");
-  } else if (is("Pan", "Potatoes")) {
+  } else if (is(Fire::Pan, Fire::Potatoes)) {
     Shout("use.pan.on.potatos");
-  } else if (is("Prescription", "FlashlightOn")) {
+  } else if (is(Fire::Prescription, Fire::FlashlightOn)) {
     FirePanels::CloseFirePanels();
-    FlagAndProgress("FlashlightOnUsed");
-    grid.RemoveItem("FlashlightOn");
+    FlagAndProgress(PrefsKeysFire::FlashlightOnUsed);
+    grid.RemoveItem(Fire::FlashlightOn);
     OpenPrescription();
-  } else if (is("Prescription", "ThreeDGlasses")) {
+  } else if (is(Fire::Prescription, Fire::ThreeDGlasses)) {
     FirePanels::CloseFirePanels();
-    FlagAndProgress("ThreeDGlassesUsed");
-    grid.RemoveItem("ThreeDGlasses");
+    FlagAndProgress(PrefsKeysFire::ThreeDGlassesUsed);
+    grid.RemoveItem(Fire::ThreeDGlasses);
     OpenPrescription();
-  } else if (is("FireAlarm", "Fork")) {
+  } else if (is(Fire::FireAlarm, Fire::Fork)) {
     Shout("use.fork.on.alarm");
-  } else if (is("FireAlarm", "FlashlightOn")) {
+  } else if (is(Fire::FireAlarm, Fire::FlashlightOn)) {
     Shout("use.alarm.on.flashlight.on");
   } else {
     return false;

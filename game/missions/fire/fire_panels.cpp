@@ -7,6 +7,7 @@
 #include "game/context/game_engine.h"
 #include "game/inventory/grid_item.h"
 #include "game/inventory/inventory_panels.h"
+#include "game/missions/fire/fire_names.h"
 #include "game/scene/panel_checks.h"
 #include "game/scene/room_links.h"
 
@@ -19,7 +20,7 @@ using RoomLinks::CombinationEquals;
 // "Bar1" ... "Bar6": the segments of the guilt bar.
 bool WithAnyBar(std::string_view c, std::string_view item) {
   for (int i = 1; i <= 6; ++i) {
-    if (CombinationEquals(c, item, "Bar" + std::to_string(i))) return true;
+    if (CombinationEquals(c, item, Fire::Bar + std::to_string(i))) return true;
   }
   return false;
 }
@@ -32,9 +33,10 @@ bool CheckForPotatoModal(std::string_view c) {
     const char* item;
     const char* method;
   };
-  static constexpr Row kRows[] = {{"Nails", "AddNails"}, {"Flashlight", "AddFlashlight"}, {"Cables", "AddCables"}};
+  static constexpr Row kRows[] = {
+      {Fire::Nails, "AddNails"}, {Fire::Flashlight, "AddFlashlight"}, {Fire::Cables, "AddCables"}};
   for (const Row& row : kRows) {
-    if (CombinationEquals(c, "Potatoes", row.item)) {
+    if (CombinationEquals(c, Fire::Potatoes, row.item)) {
       OnPanel("PotatoModal", row.method);
       return true;
     }
@@ -44,13 +46,13 @@ bool CheckForPotatoModal(std::string_view c) {
 
 bool CheckForPrescriptionModal(std::string_view c) {
   if (!ActivePanel("PrescriptionModal")) return false;
-  if (CombinationEquals(c, "Prescription", "ThreeDGlasses")) {
+  if (CombinationEquals(c, Fire::Prescription, Fire::ThreeDGlasses)) {
     OnPanel("PrescriptionModal", "AddGlasses");
-  } else if (CombinationEquals(c, "Prescription", "FlashlightOn")) {
+  } else if (CombinationEquals(c, Fire::Prescription, Fire::FlashlightOn)) {
     OnPanel("PrescriptionModal", "AddFlashlight");
-  } else if (CombinationEquals(c, "Prescription", "Flashlight")) {
+  } else if (CombinationEquals(c, Fire::Prescription, Fire::Flashlight)) {
     RoomLinks::GameShout("flashlight.should.be.on.batteries");
-  } else if (CombinationEquals(c, "Prescription", "Zippo")) {
+  } else if (CombinationEquals(c, Fire::Prescription, Fire::Zippo)) {
     RoomLinks::GameShout("use.zippo.on.prescription");
   } else {
     return false;
@@ -60,11 +62,11 @@ bool CheckForPrescriptionModal(std::string_view c) {
 
 bool CheckForAlarmModal(std::string_view c) {
   if (!ActivePanel("AlarmModal")) return false;
-  if (CombinationEquals(c, "NailClippers", "FireAlarm")) {
+  if (CombinationEquals(c, Fire::NailClippers, Fire::FireAlarm)) {
     OnPanel("AlarmModal", "OpenCover");
-  } else if (CombinationEquals(c, "Zippo", "FireAlarm")) {
+  } else if (CombinationEquals(c, Fire::Zippo, Fire::FireAlarm)) {
     OnPanel("AlarmModal", "HeatCover");
-  } else if (CombinationEquals(c, "Fork", "FireAlarm")) {
+  } else if (CombinationEquals(c, Fire::Fork, Fire::FireAlarm)) {
     RoomLinks::GameShout("use.fork.on.alarm");
   } else {
     return false;
@@ -77,11 +79,11 @@ bool CheckForEvidenceModal(std::string_view c) {
     const char* item;
     const char* method;
   };
-  static constexpr Row kRows[] = {{"Pan", "Pan"},
-                                  {"Prescription", "Prescription"},
-                                  {"FireAlarm", "Alarm"},
-                                  {"PillsOpen", "Pills"},
-                                  {"Clock", "Clock"}};
+  static constexpr Row kRows[] = {{Fire::Pan, Fire::Pan},
+                                  {Fire::Prescription, Fire::Prescription},
+                                  {Fire::FireAlarm, "Alarm"},
+                                  {Fire::PillsOpen, Fire::Pills},
+                                  {Fire::Clock, Fire::Clock}};
   for (const Row& row : kRows) {
     if (WithAnyBar(c, row.item)) {
       DestroyModals();
@@ -89,7 +91,7 @@ bool CheckForEvidenceModal(std::string_view c) {
       return true;
     }
   }
-  if (WithAnyBar(c, "Pills")) {
+  if (WithAnyBar(c, Fire::Pills)) {
     RoomLinks::RoomShout("should.open.pills.first");
     return true;
   }
@@ -111,7 +113,9 @@ eng::GameObject* ShowEvidenceModal() {
 
 namespace FirePanels {
 
-void CloseFirePanels() { InventoryPanels::DestroyOpen({"PotatoModal", "AlarmModal", "PrescriptionModal", "EvidenceModal"}); }
+void CloseFirePanels() {
+  InventoryPanels::DestroyOpen({"PotatoModal", "AlarmModal", "PrescriptionModal", "EvidenceModal"});
+}
 
 bool ShowItemView(GridItem& item) {
   struct View {
@@ -119,7 +123,7 @@ bool ShowItemView(GridItem& item) {
     const char* panel;
   };
   static constexpr View kViews[] = {
-      {"Potatoes", "PotatoModal"}, {"FireAlarm", "AlarmModal"}, {"Prescription", "PrescriptionModal"}};
+      {Fire::Potatoes, "PotatoModal"}, {Fire::FireAlarm, "AlarmModal"}, {Fire::Prescription, "PrescriptionModal"}};
   for (const View& view : kViews) {
     if (item.itemName != view.item) continue;
     CloseFirePanels();

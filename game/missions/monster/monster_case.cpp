@@ -1,5 +1,6 @@
 // The Monster case's record: what the framework knows of it.
 #include "game/missions/monster/monster_case.h"
+#include "game/missions/monster/monster_names.h"
 #include "game/missions/monster/prefs_keys_monster.h"
 #include "game/state/cases.h"
 
@@ -17,22 +18,21 @@ CaseRecord MonsterRecord() {
   r.totalPrefsExtras = PrefsKeysMonster::TotalPrefsExtras;
   // In the order a player meets the steps; a repeated key is kept as it is (the second one is
   // never the current step, since the first is reached at the same moment).
-  r.help = {
-      "picked_item_MonsterRope", "picked_item_Basket", "picked_item_BasketRope", "RopeBasketUsed"
-  };
-  r.combinations = {
-      "MonsterRope_Moon", "MonsterRope_Boy", "MonsterRope_Basket", "Basket_Moon", "Basket_Boy",
-      "BasketRope_Moon", "BasketRope_Boy"
-  };
+  r.help = {PickedItem(Monster::MonsterRope), PickedItem(Monster::Basket), PickedItem(Monster::BasketRope),
+            PrefsKeysMonster::RopeBasketUsed};
+  r.combinations = {Cases::Pair(Monster::MonsterRope, Monster::Moon),   Cases::Pair(Monster::MonsterRope, Monster::Boy),
+                    Cases::Pair(Monster::MonsterRope, Monster::Basket), Cases::Pair(Monster::Basket, Monster::Moon),
+                    Cases::Pair(Monster::Basket, Monster::Boy),         Cases::Pair(Monster::BasketRope, Monster::Moon),
+                    Cases::Pair(Monster::BasketRope, Monster::Boy)};
   r.itemsCombinations = DoMonsterItemsCombinations;
   r.machineAnimation = "kid";
   r.policeArrowsOff = false;
   r.hintsRepeatUnseenLine = false;  // the tutorial case walks its hint lines straight on
   r.interview.group = "MonsterGroup";
-  r.interview.speakers = {"Boy", "Mother"};
+  r.interview.speakers = {Monster::Boy, "Mother"};
   r.hud.tutorialScene = MonsterScenes::MonsterRoom;
   // At step 7 the rope has already been tied to the basket, so the trap is what is in hand.
-  r.hud.tutorialItemsInHand = {{7, "BasketRope"}, {14, "BasketRope"}, {20, "MonsterRope"}};
+  r.hud.tutorialItemsInHand = {{7, Monster::BasketRope}, {14, Monster::BasketRope}, {20, Monster::MonsterRope}};
   return r;
 }
 

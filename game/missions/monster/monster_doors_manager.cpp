@@ -2,9 +2,12 @@
 
 #include "game/audio/sounds_manager.h"
 #include "game/hud/hud.h"
-#include "game/missions/monster/monster_tutorial.h"
-#include "game/scene/scene_transition.h"
 #include "game/missions/monster/monster_case.h"
+#include "game/missions/monster/monster_names.h"
+#include "game/missions/monster/monster_tutorial.h"
+#include "game/missions/monster/prefs_keys_monster.h"
+#include "game/scene/scene_transition.h"
+#include "game/state/prefs_keys.h"
 #include "game/state/scenes.h"
 #include "game/state/tools_state.h"
 
@@ -14,22 +17,22 @@ void MonsterDoorsManager::Start() {
   MonsterBaseManager::Start();
   if (HUD* hud = HUD::Instance()) hud->HideIcons();
   // The entrance keeps both resume keys in the mission's own scope.
-  EnterRoom({"LastScenePlayedGlobal"});
+  EnterRoom({PrefsKeys::LastScenePlayedGlobal});
   // The tutorial always starts over at the door.
-  if (!Tools::GetPrefBool("TutorialStop")) MonsterTutorial::Resume(1);
+  if (!Tools::GetPrefBool(PrefsKeysMonster::TutorialStop)) MonsterTutorial::Resume(1);
 }
 
 void MonsterDoorsManager::House() {
   HUD* hud = HUD::Instance();
   const bool tutorialShowing = hud && hud->IsTutorialShowing();
-  if (Flag("DoorEntered") || tutorialShowing) {
+  if (Flag(PrefsKeysMonster::DoorEntered) || tutorialShowing) {
     if (hud) hud->ClickEmpty();
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->DestroyAllVoiceOvers();
     if (hud) hud->UpdateTutorial();
     Tools::LoadScene(MonsterScenes::MonsterRoom, SoundFx::WoodDoorOpen);
     return;
   }
-  SetFlag("DoorEntered");
+  SetFlag(PrefsKeysMonster::DoorEntered);
   GameShout("door.entered.first.comment");
 }
 

@@ -7,11 +7,14 @@
 #include "game/audio/sounds_manager.h"
 #include "game/hud/game_controller.h"
 #include "game/hud/hud.h"
+#include "game/missions/monster/monster_names.h"
 #include "game/missions/monster/monster_tutorial.h"
+#include "game/missions/monster/prefs_keys_monster.h"
 #include "game/scene/interactable.h"
 #include "game/scene/room_links.h"
 #include "game/scene/tools_visual.h"
 #include "game/state/general.h"
+#include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
 
 namespace game {
@@ -35,7 +38,8 @@ void MonsterRoomManager::Start() {
   GameController::Instance();
   FindParts();
   EnterRoom();
-  if (!Tools::GetPrefBool("TutorialStop")) MonsterTutorial::Resume(Tools::GetPrefInt("TutorialStep", 1));
+  if (!Tools::GetPrefBool(PrefsKeysMonster::TutorialStop))
+    MonsterTutorial::Resume(Tools::GetPrefInt(PrefsKeysMonster::TutorialStep, 1));
 }
 
 void MonsterRoomManager::OnDestroy() {
@@ -61,8 +65,8 @@ void MonsterRoomManager::FindParts() {
 }
 
 void MonsterRoomManager::RestoreSceneState() {
-  trapped = Flag("MonsterTrapped");
-  const bool trapSet = Flag("RopeBasketUsed");
+  trapped = Flag(PrefsKeysMonster::MonsterTrapped);
+  const bool trapSet = Flag(PrefsKeysMonster::RopeBasketUsed);
 
   if (room) {
     room->SetAnimation(0, "idle", true);
@@ -71,7 +75,8 @@ void MonsterRoomManager::RestoreSceneState() {
   if (moonBasket) {
     moonBasket->SetAnimation(0, "luna-on", false);
     moonBasket->SetAnimation(1, "idle", true);
-    moonBasket->state().AddEventListener([this](eng::TrackEntry&, const eng::AnimationEvent& e) { HandleEventMoon(e); });
+    moonBasket->state().AddEventListener(
+        [this](eng::TrackEntry&, const eng::AnimationEvent& e) { HandleEventMoon(e); });
   }
   if (monster) {
     monster->SetAnimation(0, "walk-forward", true);
@@ -81,8 +86,8 @@ void MonsterRoomManager::RestoreSceneState() {
   Tools::InitSpriteFadedOut(Element("ClosetOpen"));
 
   if (trapSet) {
-    HideItem("Basket");
-    HideItem("MonsterRope");
+    HideItem(Monster::Basket);
+    HideItem(Monster::MonsterRope);
     Tools::InitSpriteFadedOut(Element("BasketShadow"));
     if (moonBasket) {
       if (!trapped) moonBasket->SetAnimation(2, "cajon-on", false);
@@ -91,16 +96,16 @@ void MonsterRoomManager::RestoreSceneState() {
     if (room && !trapped) room->SetAnimation(0, "hand-rope", true);
   } else {
     SetMoonLampTappable(false);
-    if (Holds("Basket") || Holds("BasketRope") || Flag("BasketUsed")) {
-      HideItem("Basket");
+    if (Holds(Monster::Basket) || Holds(Monster::BasketRope) || Flag(PrefsKeysMonster::BasketUsed)) {
+      HideItem(Monster::Basket);
       if (eng::GameObject* shadow = Element("BasketShadow")) Tools::FadeOutSprite(shadow);
     }
-    if (Holds("MonsterRope") || Holds("BasketRope") || Flag("MonsterRopeUsed")) {
-      HideItem("MonsterRope");
+    if (Holds(Monster::MonsterRope) || Holds(Monster::BasketRope) || Flag(PrefsKeysMonster::MonsterRopeUsed)) {
+      HideItem(Monster::MonsterRope);
     }
   }
 
-  ShowSpot("BasketRope", false);
+  ShowSpot(Monster::BasketRope, false);
 
   SetLight(LightOn());
   doScare = !LightOn();
@@ -112,13 +117,13 @@ void MonsterRoomManager::RestoreSceneState() {
 
   if (monster) monster->gameObject().SetActive(false);
 
-  InitPickableObject("Basket");
-  InitPickableObject("MonsterRope");
+  InitPickableObject(Monster::Basket);
+  InitPickableObject(Monster::MonsterRope);
 
   if (trapped) {
     // Caught on an earlier visit, but the closing conversation never finished: the boy tells
     // it again, so the case can always be closed (the walk into the trap is not replayed).
-    if (!Tools::GetPrefGlobalBool("EndMission")) RoomLinks::ShowDialog("boy.got.him");
+    if (!Tools::GetPrefGlobalBool(PrefsKeys::EndMission)) RoomLinks::ShowDialog("boy.got.him");
   } else if (trapSet && !LightOn()) {
     TrapMonster();
   }
@@ -129,7 +134,7 @@ void MonsterRoomManager::HideItem(const char* item) {
   ShowSpot(item, false);  // no marker for an item that is not there
 }
 
-bool MonsterRoomManager::LightOn() { return Tools::GetPrefBool("LampOn", true); }
+bool MonsterRoomManager::LightOn() { return Tools::GetPrefBool(PrefsKeysMonster::LampOn, true); }
 
 void MonsterRoomManager::SetLight(bool on) {
   if (bkgNight) bkgNight->SetActive(!on);
@@ -150,25 +155,25 @@ void MonsterRoomManager::SetMoonLampTappable(bool tappable) {
 
 void MonsterRoomManager::PickupBasquet() {
   if (HUD* hud = HUD::Instance()) hud->UpdateTutorial();
-  PickUpItem("Basket", true);
+  PickUpItem(Monster::Basket, true);
   if (eng::GameObject* shadow = Element("BasketShadow")) Tools::FadeOutSprite(shadow);
 }
 
 void MonsterRoomManager::PickupRope() {
   if (HUD* hud = HUD::Instance()) hud->UpdateTutorial();
-  PickUpItem("MonsterRope", true);
+  PickUpItem(Monster::MonsterRope, true);
 }
 
 void MonsterRoomManager::DoCombination(GridItem* item1, Interactable* item2) {
   const std::string c = GetCombination(item1, item2);
-  if (Is(c, "BasketRope", "Moon") || Is(c, "BasketRope", "Boy")) {
+  if (Is(c, Monster::BasketRope, Monster::Moon) || Is(c, Monster::BasketRope, Monster::Boy)) {
     if (trapping) return;
     if (scaring) {
       GameShout("use.basket.on.scaring");
       return;
     }
     HangTrap();
-  } else if (Is(c, "Basket", "MonsterRope")) {
+  } else if (Is(c, Monster::Basket, Monster::MonsterRope)) {
     GameShout("pick.up.first");
   } else {
     CombinationFailed();
@@ -178,15 +183,15 @@ void MonsterRoomManager::DoCombination(GridItem* item1, Interactable* item2) {
 void MonsterRoomManager::HangTrap() {
   if (HUD* hud = HUD::Instance()) hud->TurnOffTutorial();
   PlaySound(SoundFx::PlasticOpen);
-  RemoveItem("BasketRope");
+  RemoveItem(Monster::BasketRope);
   if (room) room->SetAnimation(0, "hand-rope", true);
   if (moonBasket) {
     moonBasket->SetAnimation(2, "cajon-on", false);
     moonBasket->SetAnimation(3, "rope-on", false);
   }
-  SetFlagAndProgress("RopeBasketUsed");
+  SetFlagAndProgress(PrefsKeysMonster::RopeBasketUsed);
   SetMoonLampTappable(true);
-  ShowSpot("BasketRope", true);
+  ShowSpot(Monster::BasketRope, true);
   if (!LightOn()) TrapMonster();
 }
 
@@ -198,12 +203,12 @@ void MonsterRoomManager::ClickLamp() {
   if (wasOn) {
     PlaySound(SoundFx::LampOff);
     SetLight(false);
-    SetFlag("LampOn", false);
-    if (Flag("RopeBasketUsed") && !trapped) TrapMonster();
+    SetFlag(PrefsKeysMonster::LampOn, false);
+    if (Flag(PrefsKeysMonster::RopeBasketUsed) && !trapped) TrapMonster();
   } else {
     PlaySound(SoundFx::LampOn);
     SetLight(true);
-    SetFlag("LampOn", true);
+    SetFlag(PrefsKeysMonster::LampOn, true);
   }
   if (scaring && !wasOn) SendMonsterBack();
 }
@@ -240,7 +245,7 @@ void MonsterRoomManager::ClickBoy() {
     GameShout("hit.closet.scaring");
   } else if (trapped) {
     // Until the case is closed the boy's conversation can always be had again.
-    if (!Tools::GetPrefGlobalBool("EndMission")) {
+    if (!Tools::GetPrefGlobalBool(PrefsKeys::EndMission)) {
       RoomLinks::ShowDialog("boy.got.him");
     } else {
       GameShout("hit.boy.monster.trapped");
@@ -253,7 +258,7 @@ void MonsterRoomManager::ClickBoy() {
 // ---- the end
 
 void MonsterRoomManager::SuccessConversation() {
-  Tools::SetPrefGlobalBool("EndMission", true);
+  Tools::SetPrefGlobalBool(PrefsKeys::EndMission, true);
   if (GameController* gc = GameController::Instance()) gc->SetupSuccessState();
 }
 

@@ -3,8 +3,10 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween_manager.h"
-#include "game/missions/monster/monster_room_manager.h"
 #include "game/audio/sounds_manager.h"
+#include "game/missions/monster/monster_names.h"
+#include "game/missions/monster/monster_room_manager.h"
+#include "game/missions/monster/prefs_keys_monster.h"
 #include "game/scene/room_links.h"
 #include "game/scene/tools_visual.h"
 #include "game/state/general.h"
@@ -116,10 +118,10 @@ void MonsterRoomManager::HandleEvent(const eng::AnimationEvent& e) {
   if (room) {
     room->SetAnimation(0, "scare", false);
     // The boy comes back to the pose the trap left him in.
-    room->AddAnimation(0, Flag("RopeBasketUsed") && !trapped ? "hand-rope" : "hand-normal", true);
+    room->AddAnimation(0, Flag(PrefsKeysMonster::RopeBasketUsed) && !trapped ? "hand-rope" : "hand-normal", true);
   }
-  if (!Flag("BoyScared")) {
-    SetFlag("BoyScared");
+  if (!Flag(PrefsKeysMonster::BoyScared)) {
+    SetFlag(PrefsKeysMonster::BoyScared);
     if (!trapping) RoomLinks::ShowDialog("boy.scared");
   }
 }
@@ -134,7 +136,7 @@ void MonsterRoomManager::HandleEventMoon(const eng::AnimationEvent& e) {
   engine().tweens().Kill(kForwardTween);
   trapping = false;
   trapped = true;
-  SetFlag("MonsterTrapped");
+  SetFlag(PrefsKeysMonster::MonsterTrapped);
   HideClosetOpen(0);
   RoomLinks::ShowDialog("boy.got.him");
 }

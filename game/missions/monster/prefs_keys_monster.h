@@ -7,6 +7,16 @@ struct PrefsKeysMonster {
   // The progress weight sums that count as 100 %.
   static constexpr float TotalPrefs = 4;
   static constexpr float TotalPrefsExtras = 1;
+  // Flags
+  static constexpr const char* BasketUsed = "BasketUsed";
+  static constexpr const char* BoyScared = "BoyScared";
+  static constexpr const char* DoorEntered = "DoorEntered";
+  static constexpr const char* LampOn = "LampOn";
+  static constexpr const char* MonsterRopeUsed = "MonsterRopeUsed";
+  static constexpr const char* MonsterTrapped = "MonsterTrapped";
+  static constexpr const char* RopeBasketUsed = "RopeBasketUsed";
+  static constexpr const char* TutorialStep = "TutorialStep";
+  static constexpr const char* TutorialStop = "TutorialStop";
 };
 
 }  // namespace game

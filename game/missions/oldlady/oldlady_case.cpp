@@ -4,9 +4,10 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/object.h"
 #include "game/audio/sounds_manager.h"
+#include "game/missions/oldlady/oldlady_names.h"
 #include "game/missions/oldlady/oldlady_panels.h"
-#include "game/scene/scene_transition.h"
 #include "game/missions/oldlady/prefs_keys_oldlady.h"
+#include "game/scene/scene_transition.h"
 #include "game/state/cases.h"
 
 namespace game {
@@ -18,32 +19,86 @@ CaseRecord OldLadyRecord() {
   r.slot = 3;
   r.itemOnItemRank = 1;
   r.firstScene = OldLadyScenes::OldLadyDoors;
-  r.scenes = {OldLadyScenes::OldLadyDoors, OldLadyScenes::OldLadyWedding, OldLadyScenes::OldLadyPostWedding, OldLadyScenes::OldLadyHouseLiving, OldLadyScenes::OldLadyHouseRoom, OldLadyScenes::OldLadyHouseRoomPhoto, OldLadyScenes::OldLadyHouseRoomSafe, OldLadyScenes::OldLadySchoolClass, OldLadyScenes::OldLadySchoolClassDesk, OldLadyScenes::OldLadySchoolAisle, OldLadyScenes::OldLadyAccident, OldLadyScenes::OldLadyBlackboard};
+  r.scenes = {
+      OldLadyScenes::OldLadyDoors,         OldLadyScenes::OldLadyWedding,     OldLadyScenes::OldLadyPostWedding,
+      OldLadyScenes::OldLadyHouseLiving,   OldLadyScenes::OldLadyHouseRoom,   OldLadyScenes::OldLadyHouseRoomPhoto,
+      OldLadyScenes::OldLadyHouseRoomSafe, OldLadyScenes::OldLadySchoolClass, OldLadyScenes::OldLadySchoolClassDesk,
+      OldLadyScenes::OldLadySchoolAisle,   OldLadyScenes::OldLadyAccident,    OldLadyScenes::OldLadyBlackboard};
   r.totalPrefs = PrefsKeysOldLady::TotalPrefs;
   r.totalPrefsExtras = PrefsKeysOldLady::TotalPrefsExtras;
   // In the order a player meets the steps; a repeated key is kept as it is (the second one is
   // never the current step, since the first is reached at the same moment).
-  r.help = {
-      "picked_item_Tuna", "picked_item_PaperPiece1", "picked_item_ValerianPlant", "picked_item_Rudder",
-      "picked_item_Belt", "picked_item_PaperPiece3", "picked_item_Negative", "picked_item_TunaPlant",
-      "ValerianPlantUsed", "picked_item_PaperPiece2", "picked_item_ChristmassCard", "picked_item_Hammer",
-      "picked_item_Pliers", "BeltUsed", "picked_item_Wheel1", "picked_item_Chalk", "BeltUsed", "FinishedExam",
-      "picked_item_Hanger", "picked_item_HangerBent", "ClassEmpty", "picked_item_MagnifyingGlass", "ChalkUsed",
-      "ManUnmasked", "HangerUsed", "picked_item_Ladder", "picked_item_Stretcher", "FatherInStretcher",
-      "TalkedFatherSuccess", "picked_item_Invitation", "ViewInvitation", "TalkedBelvina", "NegativeWatched",
-      "SafeCracked"
-  };
-  r.combinations = {
-      "Cat_Tuna", "Cat_TunaPlant", "Cat_HairyBall", "Cat_ValerianPlant", "Tuna_ValerianPlant",
-      "Cat_PaperPiece1", "Cat_PaperPiece2", "Cat_PaperPiece3", "FatherStreet_Belt", "SchoolBell_Hammer",
-      "SchoolBell_Pliers", "ManStreet_Identikit", "ManStreet_BlankPaper", "ManStreet_Pencil",
-      "ManStreet_Stretcher", "ManStreet_ChristmassCard", "FatherStreet_Stretcher",
-      "FatherStreet_StretcherOneWheel", "FatherStreet_StretcherRudder", "FatherStreet_Wheel1",
-      "FatherStreet_Rudder", "FatherStreet_Ladder", "ManStreet_StretcherRudder", "ManStreet_StretcherOneWheel",
-      "ManStreet_Wheel1", "ManStreet_Rudder", "ManStreet_Ladder", "ManStreet_Chalk", "Blackboard_Chalk",
-      "Ladder_Wheel1", "Ladder_Rudder", "TrapDoor_Hanger", "Pliers_Hanger", "TrapDoor_Belt", "TrapDoor_Pliers",
-      "TrapDoor_HangerBent", "MagnifyingGlass_Negative"
-  };
+  r.help = {PickedItem(OldLady::Tuna),
+            PickedItem(OldLady::PaperPiece1),
+            PickedItem(OldLady::ValerianPlant),
+            PickedItem(OldLady::Rudder),
+            PickedItem(OldLady::Belt),
+            PickedItem(OldLady::PaperPiece3),
+            PickedItem(OldLady::Negative),
+            PickedItem(OldLady::TunaPlant),
+            PrefsKeysOldLady::ValerianPlantUsed,
+            PickedItem(OldLady::PaperPiece2),
+            PickedItem(OldLady::ChristmassCard),
+            PickedItem(OldLady::Hammer),
+            PickedItem(OldLady::Pliers),
+            PrefsKeysOldLady::BeltUsed,
+            PickedItem(OldLady::Wheel1),
+            PickedItem(OldLady::Chalk),
+            PrefsKeysOldLady::BeltUsed,
+            PrefsKeysOldLady::FinishedExam,
+            PickedItem(OldLady::Hanger),
+            PickedItem(OldLady::HangerBent),
+            PrefsKeysOldLady::ClassEmpty,
+            PickedItem(OldLady::MagnifyingGlass),
+            PrefsKeysOldLady::ChalkUsed,
+            PrefsKeysOldLady::ManUnmasked,
+            PrefsKeysOldLady::HangerUsed,
+            PickedItem(OldLady::Ladder),
+            PickedItem(OldLady::Stretcher),
+            PrefsKeysOldLady::FatherInStretcher,
+            PrefsKeysOldLady::TalkedFatherSuccess,
+            PickedItem(OldLady::Invitation),
+            PrefsKeysOldLady::ViewInvitation,
+            PrefsKeysOldLady::TalkedBelvina,
+            PrefsKeysOldLady::NegativeWatched,
+            PrefsKeysOldLady::SafeCracked};
+  r.combinations = {Cases::Pair(OldLady::Cat, OldLady::Tuna),
+                    Cases::Pair(OldLady::Cat, OldLady::TunaPlant),
+                    Cases::Pair(OldLady::Cat, OldLady::HairyBall),
+                    Cases::Pair(OldLady::Cat, OldLady::ValerianPlant),
+                    Cases::Pair(OldLady::Tuna, OldLady::ValerianPlant),
+                    Cases::Pair(OldLady::Cat, OldLady::PaperPiece1),
+                    Cases::Pair(OldLady::Cat, OldLady::PaperPiece2),
+                    Cases::Pair(OldLady::Cat, OldLady::PaperPiece3),
+                    Cases::Pair(OldLady::FatherStreet, OldLady::Belt),
+                    Cases::Pair(OldLady::SchoolBell, OldLady::Hammer),
+                    Cases::Pair(OldLady::SchoolBell, OldLady::Pliers),
+                    Cases::Pair(OldLady::ManStreet, OldLady::Identikit),
+                    Cases::Pair(OldLady::ManStreet, OldLady::BlankPaper),
+                    Cases::Pair(OldLady::ManStreet, OldLady::Pencil),
+                    Cases::Pair(OldLady::ManStreet, OldLady::Stretcher),
+                    Cases::Pair(OldLady::ManStreet, OldLady::ChristmassCard),
+                    Cases::Pair(OldLady::FatherStreet, OldLady::Stretcher),
+                    Cases::Pair(OldLady::FatherStreet, OldLady::StretcherOneWheel),
+                    Cases::Pair(OldLady::FatherStreet, OldLady::StretcherRudder),
+                    Cases::Pair(OldLady::FatherStreet, OldLady::Wheel1),
+                    Cases::Pair(OldLady::FatherStreet, OldLady::Rudder),
+                    Cases::Pair(OldLady::FatherStreet, OldLady::Ladder),
+                    Cases::Pair(OldLady::ManStreet, OldLady::StretcherRudder),
+                    Cases::Pair(OldLady::ManStreet, OldLady::StretcherOneWheel),
+                    Cases::Pair(OldLady::ManStreet, OldLady::Wheel1),
+                    Cases::Pair(OldLady::ManStreet, OldLady::Rudder),
+                    Cases::Pair(OldLady::ManStreet, OldLady::Ladder),
+                    Cases::Pair(OldLady::ManStreet, OldLady::Chalk),
+                    Cases::Pair(OldLady::Blackboard, OldLady::Chalk),
+                    Cases::Pair(OldLady::Ladder, OldLady::Wheel1),
+                    Cases::Pair(OldLady::Ladder, OldLady::Rudder),
+                    Cases::Pair(OldLady::TrapDoor, OldLady::Hanger),
+                    Cases::Pair(OldLady::Pliers, OldLady::Hanger),
+                    Cases::Pair(OldLady::TrapDoor, OldLady::Belt),
+                    Cases::Pair(OldLady::TrapDoor, OldLady::Pliers),
+                    Cases::Pair(OldLady::TrapDoor, OldLady::HangerBent),
+                    Cases::Pair(OldLady::MagnifyingGlass, OldLady::Negative)};
   r.itemsCombinations = DoOldLadyItemsCombinations;
   r.machineAnimation = "old-lady";
   r.itemView = OldLadyPanels::ShowItemView;

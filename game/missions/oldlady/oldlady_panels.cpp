@@ -5,14 +5,16 @@
 #include "game/inventory/inventory_host.h"
 #include "game/inventory/inventory_panels.h"
 #include "game/inventory/item_steps.h"
+#include "game/missions/oldlady/oldlady_names.h"
+#include "game/missions/oldlady/prefs_keys_oldlady.h"
 
 namespace game {
 namespace ItemSteps {
 
 void OpenInvitation() {
   InventoryPanels::DestroyOpen({"InvitationModal", "ChristmassCardModal", "NegativeModal"});
-  Progress("ViewInvitation");
-  Flag("ViewInvitation");
+  Progress(PrefsKeysOldLady::ViewInvitation);
+  Flag(PrefsKeysOldLady::ViewInvitation);
   InventoryPanels::Open("InvitationModal", "Prefabs/OldLady/InvitationModal");
 }
 
@@ -26,14 +28,14 @@ void JoinPaperPieces(GridManager& grid, bool hideWhenOpen) {
     if (hideWhenOpen) GetInventoryHost().HideInventory(true);
     return;
   }
-  if (Holds("PaperPiece1") && Holds("PaperPiece2") && Holds("PaperPiece3")) {
-    grid.RemoveItem("PaperPiece1");
-    grid.RemoveItem("PaperPiece2");
-    grid.RemoveItem("PaperPiece3");
-    Flag("PaperPiece3Used");
-    Flag("PaperPiece2Used");
-    Flag("PaperPiece1Used");
-    AddSilently(grid, "ChristmassCard");
+  if (Holds(OldLady::PaperPiece1) && Holds(OldLady::PaperPiece2) && Holds(OldLady::PaperPiece3)) {
+    grid.RemoveItem(OldLady::PaperPiece1);
+    grid.RemoveItem(OldLady::PaperPiece2);
+    grid.RemoveItem(OldLady::PaperPiece3);
+    Flag(PrefsKeysOldLady::PaperPiece3Used);
+    Flag(PrefsKeysOldLady::PaperPiece2Used);
+    Flag(PrefsKeysOldLady::PaperPiece1Used);
+    AddSilently(grid, OldLady::ChristmassCard);
   }
   OpenChristmassCard();
 }
@@ -44,15 +46,15 @@ namespace OldLadyPanels {
 
 bool ShowItemView(GridItem& item) {
   const std::string& id = item.itemName;
-  if (id == "Invitation") {
+  if (id == OldLady::Invitation) {
     ItemSteps::OpenInvitation();
     return true;
   }
-  if (id == "ChristmassCard") {
+  if (id == OldLady::ChristmassCard) {
     ItemSteps::OpenChristmassCard();
     return true;
   }
-  if (id == "PaperPiece1" || id == "PaperPiece2" || id == "PaperPiece3") {
+  if (id == OldLady::PaperPiece1 || id == OldLady::PaperPiece2 || id == OldLady::PaperPiece3) {
     if (GridManager* grid = item.Grid()) ItemSteps::JoinPaperPieces(*grid, false);
     return true;
   }

@@ -7,6 +7,25 @@ struct PrefsKeysOldLady {
   // The progress weight sums that count as 100 %.
   static constexpr float TotalPrefs = 34;
   static constexpr float TotalPrefsExtras = 0.5f;
+  // Flags
+  static constexpr const char* BeltUsed = "BeltUsed";
+  static constexpr const char* ChalkUsed = "ChalkUsed";
+  static constexpr const char* ClassEmpty = "ClassEmpty";
+  static constexpr const char* FatherInStretcher = "FatherInStretcher";
+  static constexpr const char* FinishedExam = "FinishedExam";
+  static constexpr const char* HangerUsed = "HangerUsed";
+  static constexpr const char* LadderUsed = "LadderUsed";
+  static constexpr const char* ManUnmasked = "ManUnmasked";
+  static constexpr const char* NegativeWatched = "NegativeWatched";
+  static constexpr const char* PaperPiece1Used = "PaperPiece1Used";
+  static constexpr const char* PaperPiece2Used = "PaperPiece2Used";
+  static constexpr const char* PaperPiece3Used = "PaperPiece3Used";
+  static constexpr const char* PliersUsed = "PliersUsed";
+  static constexpr const char* SafeCracked = "SafeCracked";
+  static constexpr const char* TalkedBelvina = "TalkedBelvina";
+  static constexpr const char* TalkedFatherSuccess = "TalkedFatherSuccess";
+  static constexpr const char* ValerianPlantUsed = "ValerianPlantUsed";
+  static constexpr const char* ViewInvitation = "ViewInvitation";
 };
 
 }  // namespace game

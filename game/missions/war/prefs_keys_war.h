@@ -7,6 +7,30 @@ struct PrefsKeysWar {
   // The progress weight sums that count as 100 %.
   static constexpr float TotalPrefs = 49;
   static constexpr float TotalPrefsExtras = 2;
+  // Flags
+  static constexpr const char* AdmissionSuccess = "AdmissionSuccess";
+  static constexpr const char* AmmoBoxOpened = "AmmoBoxOpened";
+  static constexpr const char* AntsUsed = "AntsUsed";
+  static constexpr const char* BatteryUsed = "BatteryUsed";
+  static constexpr const char* BucketUsed = "BucketUsed";
+  static constexpr const char* BulletUsed = "BulletUsed";
+  static constexpr const char* CarrotsUsed = "CarrotsUsed";
+  static constexpr const char* CheckedBoxCombination = "CheckedBoxCombination";
+  static constexpr const char* ClothOnMachine = "ClothOnMachine";
+  static constexpr const char* EnemyFrecuencyFound = "EnemyFrecuencyFound";
+  static constexpr const char* FishingRodUsed = "FishingRodUsed";
+  static constexpr const char* FlagDone = "FlagDone";
+  static constexpr const char* FlagMastTop = "FlagMastTop";
+  static constexpr const char* FlagUsed = "FlagUsed";
+  static constexpr const char* MilitaryNecklaceUsed = "MilitaryNecklaceUsed";
+  static constexpr const char* PennantOnMachine = "PennantOnMachine";
+  static constexpr const char* RopeUsed = "RopeUsed";
+  static constexpr const char* SerumFull = "SerumFull";
+  static constexpr const char* SouceUsed = "SouceUsed";
+  static constexpr const char* TentCleaned = "TentCleaned";
+  static constexpr const char* TomatoUsed = "TomatoUsed";
+  static constexpr const char* TowerUp = "TowerUp";
+  static constexpr const char* WoodUsed = "WoodUsed";
 };
 
 }  // namespace game
