@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/localization/languages.h"
+
 namespace app {
 
 const char* Usage() {
@@ -16,7 +18,7 @@ const char* Usage() {
          "  --save-dir DIR      where the saved game lives (also CASEWORK_SAVE_DIR)\n"
          "  --data DIR          the data folder\n"
          "  --data-overlay DIR  a folder searched before the data folder (test rooms)\n"
-         "  --lang CODE         play in this language\n"
+         "  --lang CODE         play in this language: en es it de fr ru pt kr jp zh, or ISO (ja, pt-BR)\n"
          "  --frames N          headless without a script: run N frames, then exit\n"
          "  --render-all        headless: draw every frame\n"
          "  --debug-draw        outline colliders and label objects\n"
@@ -74,6 +76,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (taken) {
       if (a == "--script") o.headless = true;
+      if (a == "--lang") {
+        auto code = game::LanguageForUserCode(*o.lang);
+        if (!code) {
+          error = "--lang " + *o.lang + ": not a language the game has; use one of " + game::LanguageCodeList() +
+                  " (or an ISO code such as ja, ko, zh-CN, pt-BR)";
+          return std::nullopt;
+        }
+        o.lang = *code;
+      }
       continue;
     }
     if (a == "--data-overlay") {

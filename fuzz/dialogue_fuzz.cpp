@@ -1,11 +1,13 @@
-// Fuzzes reading a dialogue script: decoding, parsing, the voice copy and the lookups.
+// Fuzzes reading a dialogue script: decoding, parsing, the voice copy, the English fallback and
+// the lookups.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "game/dialogue/dialogue_lookup.h"
-#include "game/dialogue/dialogue_parser.h"
-#include "game/dialogue/voice_copy.h"
+#include "game/localization/dialogue_lookup.h"
+#include "game/localization/english_fallback.h"
+#include "game/localization/dialogue_parser.h"
+#include "game/localization/voice_copy.h"
 #include "game/localization/data_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The script against itself as English: every key matches, so every line is copied.
   game::Script copy = script;
   game::CopyVoices(copy, script);
+  // As English for an empty translation: every entry is borrowed, duplicate keys once.
+  game::Script empty;
+  game::FillFromEnglish(empty, script);
   for (const auto& s : script.shouts) {
     if (s.key) game::GetShout(script, *s.key);
   }

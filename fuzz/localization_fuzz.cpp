@@ -1,10 +1,12 @@
-// Fuzzes reading a string table file: decoding, parsing, and formatting every value it holds.
+// Fuzzes reading a string table file: decoding, parsing, formatting every value it holds, and
+// borrowing from it as English.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "game/localization/composite_format.h"
 #include "game/localization/data_text.h"
+#include "game/localization/english_fallback.h"
 #include "game/localization/string_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,5 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::FormatComposite(value, kParameters);
     game::ScanPlaceholders(value);
   }
+  game::StringTable translation = {{"greeting", "Hallo"}};
+  game::JoinKeys(game::FillFromEnglish(translation, *parsed.table));
   return 0;
 }

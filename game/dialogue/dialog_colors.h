@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
-#include "game/dialogue/dialogue_records.h"
+#include "game/localization/dialogue_records.h"
 
 namespace game {
 

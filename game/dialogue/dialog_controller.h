@@ -27,7 +27,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
-#include "game/dialogue/dialogue_records.h"
+#include "game/localization/dialogue_records.h"
 
 namespace eng {
 class GameObject;

@@ -6,7 +6,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/input/pointer_handlers.h"
-#include "game/dialogue/dialogue_records.h"
+#include "game/localization/dialogue_records.h"
 
 namespace eng {
 class Text;

@@ -2,7 +2,7 @@
 // How long a dialogue line or a shout stays on screen.
 #include <optional>
 
-#include "game/dialogue/dialogue_records.h"
+#include "game/localization/dialogue_records.h"
 
 namespace game {
 

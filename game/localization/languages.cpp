@@ -65,6 +65,30 @@ std::string LanguageForLocale(std::string_view locale) {
   return std::string(kEnglish);
 }
 
+std::optional<std::string> LanguageForUserCode(std::string_view code) {
+  const bool plain = !code.empty() && std::all_of(code.begin(), code.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '_';
+  });
+  if (!plain) return std::nullopt;
+  auto tags = Subtags(code);
+  if (tags.empty()) return std::nullopt;
+  const std::string& lang = tags[0];
+  if (lang == "zh") return IsSimplifiedChinese(tags) ? std::optional<std::string>("zh") : std::nullopt;
+  if (std::find(kLanguageCodes.begin(), kLanguageCodes.end(), lang) != kLanguageCodes.end()) return lang;
+  if (lang == "ko") return "kr";
+  if (lang == "ja") return "jp";
+  return std::nullopt;
+}
+
+std::string LanguageCodeList() {
+  std::string out;
+  for (auto code : kLanguageCodes) {
+    if (!out.empty()) out += ", ";
+    out += code;
+  }
+  return out;
+}
+
 std::string LanguageForLocales(const std::vector<std::string>& locales) {
   for (const auto& locale : locales) {
     if (!locale.empty()) return LanguageForLocale(locale);

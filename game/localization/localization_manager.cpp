@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/localization/composite_format.h"
 #include "game/localization/data_text.h"
+#include "game/localization/english_fallback.h"
 #include "game/localization/languages.h"
 
 namespace game {
@@ -97,27 +98,53 @@ LocalizationManager& LocalizationManager::GetInstance() {
 
 LocalizationManager& LocalizationManager::ReloadLocalizedText() { return Install(CreateWithText()); }
 
+namespace {
+
+// The table of `lang`, or nullopt (logged) when its file is missing, empty or malformed.
+std::optional<StringTable> ReadStringTable(std::string_view lang) {
+  const auto path = LocalizationManager::settings().dataRoot / std::string(lang) / "generic_values.json";
+  auto text = ReadDataText(path);
+  if (!text || text->empty()) {
+    eng::log::Error("String table ", path.string(), (text ? " is empty" : " cannot be read"));
+    return std::nullopt;
+  }
+  auto parsed = ParseStringTable(*text);
+  if (!parsed.table) {
+    eng::log::Error("String table ", path.string(), " is malformed (", parsed.error, ")");
+    return std::nullopt;
+  }
+  if (!parsed.problems.empty()) {
+    eng::log::Error("String table ", path.string(), ": ", SummarizeProblems(parsed.problems));
+  }
+  return std::move(parsed.table);
+}
+
+}  // namespace
+
 void LocalizationManager::LoadLocalizedText(std::string_view lang) {
   if (!IsKnownLanguageCode(lang)) {
     eng::log::Error("No string table for unknown language \"", lang, "\"");
     return;
   }
-  const auto path = globals().settings.dataRoot / std::string(lang) / "generic_values.json";
-  auto text = ReadDataText(path);
-  if (!text || text->empty()) {
-    eng::log::Error("String table ", path.string(), (text ? " is empty" : " cannot be read"),
-                    "; texts show their keys");
+  std::optional<StringTable> table = ReadStringTable(lang);
+  if (lang != kEnglish) {
+    // A string the translation lacks shows in English rather than as its key.
+    std::optional<StringTable> english = ReadStringTable(kEnglish);
+    if (!table && english) {
+      eng::log::Warning("The ", lang, " string table cannot be used; texts show in English");
+      table = std::move(english);
+    } else if (table && english) {
+      if (auto borrowed = FillFromEnglish(*table, *english); !borrowed.empty()) {
+        eng::log::Warning("String table ", lang, "/generic_values.json lacks ", borrowed.size(),
+                          " keys of English, shown in English: ", JoinKeys(borrowed));
+      }
+    }
+  }
+  if (!table) {
+    eng::log::Error("No string table for \"", lang, "\"; texts show their keys");
     return;
   }
-  auto parsed = ParseStringTable(*text);
-  if (!parsed.table) {
-    eng::log::Error("String table ", path.string(), " is malformed (", parsed.error, "); texts show their keys");
-    return;
-  }
-  if (!parsed.problems.empty()) {
-    eng::log::Error("String table ", path.string(), ": ", SummarizeProblems(parsed.problems));
-  }
-  localizedText_ = std::move(*parsed.table);
+  localizedText_ = std::move(*table);
   isReady_ = true;
 }
 

@@ -3,8 +3,8 @@
 // the mission being played. The instance is replaced, never changed, when the language or the
 // mission changes: GetInstance makes the first, Reload and ReloadLocalizedText later ones.
 //
-// The string half lives in game/localization; the dialogue half (Reload, the script and its
-// lookups) is defined in game/dialogue, which sits above this module.
+// The string half is in localization_manager.cpp, the script half (Reload, the script and its
+// lookups) in dialogue_loading.cpp; the presenter in game/dialogue plays what the lookups return.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/dialogue/dialogue_records.h"
+#include "game/localization/dialogue_records.h"
 #include "game/localization/string_table.h"
 
 namespace game {
@@ -38,7 +38,7 @@ class LocalizationManager {
   // Reads the language into currentLang; creates the instance with its string table when there
   // is none. An existing instance keeps its language.
   static LocalizationManager& GetInstance();
-  // A new instance with the string table and the dialogue script of `mission` (in game/dialogue).
+  // A new instance with the string table and the dialogue script of `mission`.
   static LocalizationManager& Reload(std::string_view mission);
   // A new instance with the string table only: no dialogue script.
   static LocalizationManager& ReloadLocalizedText();
@@ -64,10 +64,10 @@ class LocalizationManager {
 
   // Replaces the table with the file of `lang` when it parses; otherwise logs and keeps it.
   void LoadLocalizedText(std::string_view lang);
-  // Makes the script of `mission` in `lang` current, with the English voices (in game/dialogue).
+  // Makes the script of `mission` in `lang` current, with the English voices.
   void LoadLocalizedJsonDialogs(std::string_view lang, std::string_view mission);
 
-  // Dialogue lookups (in game/dialogue). A clone of the last dialog with this key; the last
+  // Dialogue lookups. A clone of the last dialog with this key; the last
   // shout itself (kept alive by the pointer); a clone of the first option menu. None without
   // a script or a match.
   std::optional<Dialog> GetDialog(std::string_view key) const;

@@ -8,7 +8,7 @@
 #include "engine/render/font_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/viewport.h"
-#include "game/dialogue/dialogue_parser.h"
+#include "game/localization/dialogue_parser.h"
 #include "game/localization/data_text.h"
 #include "game/localization/languages.h"
 

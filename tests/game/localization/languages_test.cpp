@@ -30,6 +30,42 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"POSIX", "en"}, LocaleCase{"", "en"}, LocaleCase{"_-.@", "en"},
                       LocaleCase{"korean", "en"}));
 
+struct UserCodeCase {
+  const char* typed;
+  const char* code;  // nullptr: refused
+};
+
+class UserCodeTest : public ::testing::TestWithParam<UserCodeCase> {};
+
+TEST_P(UserCodeTest, Maps) {
+  const auto& c = GetParam();
+  auto code = LanguageForUserCode(c.typed);
+  if (c.code) {
+    ASSERT_TRUE(code) << c.typed;
+    EXPECT_EQ(*code, c.code) << c.typed;
+  } else {
+    EXPECT_FALSE(code) << c.typed << " gave " << *code;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserCodeTest,
+    ::testing::Values(UserCodeCase{"en", "en"}, UserCodeCase{"es", "es"}, UserCodeCase{"it", "it"},
+                      UserCodeCase{"de", "de"}, UserCodeCase{"fr", "fr"}, UserCodeCase{"ru", "ru"},
+                      UserCodeCase{"pt", "pt"}, UserCodeCase{"kr", "kr"}, UserCodeCase{"jp", "jp"},
+                      UserCodeCase{"zh", "zh"}, UserCodeCase{"ja", "jp"}, UserCodeCase{"ko", "kr"},
+                      UserCodeCase{"ko-KR", "kr"}, UserCodeCase{"ja_JP", "jp"}, UserCodeCase{"zh-CN", "zh"},
+                      UserCodeCase{"zh-Hans", "zh"}, UserCodeCase{"pt-BR", "pt"}, UserCodeCase{"de-DE", "de"},
+                      UserCodeCase{"DE", "de"}, UserCodeCase{"en-US", "en"}, UserCodeCase{"es_419", "es"},
+                      UserCodeCase{"zh-TW", nullptr}, UserCodeCase{"zh-Hant", nullptr}, UserCodeCase{"xx", nullptr},
+                      UserCodeCase{"nl", nullptr}, UserCodeCase{"ar", nullptr}, UserCodeCase{"vi", nullptr},
+                      UserCodeCase{"", nullptr}, UserCodeCase{"-", nullptr}, UserCodeCase{"german", nullptr},
+                      UserCodeCase{"../en", nullptr}, UserCodeCase{"de.UTF-8", nullptr}, UserCodeCase{"en ", nullptr}));
+
+TEST(LanguageCodeList, NamesTheTenInSettingsOrder) {
+  EXPECT_EQ(LanguageCodeList(), "en, es, it, de, fr, ru, pt, kr, jp, zh");
+}
+
 TEST(LanguageForLocales, TheFirstPreferredLocaleDecides) {
   EXPECT_EQ(LanguageForLocales({"de_DE", "fr_FR"}), "de");
   EXPECT_EQ(LanguageForLocales({"nl_NL", "fr_FR"}), "en");

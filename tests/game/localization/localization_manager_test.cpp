@@ -42,12 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"fr", "Bonjour", false, ""},
                       TableCase{"jp", "こんにちは", false, ""},
                       TableCase{"es", "Hola", true, "duplicate key \"greeting\""},
-                      TableCase{"it", "Not found: greeting", true, "line 3, column 3"},
-                      TableCase{"kr", "Not found: greeting", true, "is empty"},
-                      TableCase{"zh", "Not found: greeting", true, "\"items\""},
-                      TableCase{"pt", "Not found: greeting", true, "cannot be read"},
+                      // a translation that cannot be used gives way to English as a whole
+                      TableCase{"it", "Hello", true, "line 3, column 3"},
+                      TableCase{"kr", "Hello", true, "is empty"},
+                      TableCase{"zh", "Hello", true, "\"items\""},
+                      TableCase{"pt", "Hello", true, "cannot be read"},
                       // known to the text components, but the game ships no table for them
-                      TableCase{"vi", "Not found: greeting", true, "cannot be read"}),
+                      TableCase{"vi", "Hello", true, "cannot be read"}),
     [](const auto& param) { return std::string(param.param.lang); });
 
 TEST_F(LocalizationTest, ADuplicateKeyKeepsTheRestOfTheFile) {
@@ -57,11 +58,43 @@ TEST_F(LocalizationTest, ADuplicateKeyKeepsTheRestOfTheFile) {
   EXPECT_TRUE(LocalizationManager::GetInstance().isReady());
 }
 
-TEST_F(LocalizationTest, AMalformedFileIsNotReady) {
+TEST_F(LocalizationTest, AMalformedTranslationPlaysInEnglish) {
   stored = "it";
   eng::log::Capture log;
-  EXPECT_FALSE(LocalizationManager::GetInstance().isReady());
+  EXPECT_TRUE(LocalizationManager::GetInstance().isReady());
   EXPECT_FALSE(StringTools::ContainsString("bye"));
+  EXPECT_EQ(StringTools::GetString("TapContinue"), "Tap to continue");
+  EXPECT_TRUE(log.Contains("texts show in English")) << log.text();
+}
+
+TEST_F(LocalizationTest, AMalformedEnglishTableIsNotReady) {
+  Configure(testing::FixtureRoot("localization/broken_english"));
+  stored = "de";
+  eng::log::Capture log;
+  EXPECT_EQ(StringTools::GetString("greeting"), "Hallo");
+  EXPECT_EQ(StringTools::GetString("TapContinue"), "Not found: TapContinue");
+  stored = "en";
+  LocalizationManager::DropInstance();
+  EXPECT_FALSE(LocalizationManager::GetInstance().isReady());
+  EXPECT_EQ(StringTools::GetString("greeting"), "Not found: greeting");
+}
+
+TEST_F(LocalizationTest, AKeyTheTranslationLacksShowsInEnglishWarnedOnce) {
+  stored = "de";
+  eng::log::Capture log;
+  EXPECT_EQ(StringTools::GetString("greeting"), "Hallo");
+  EXPECT_EQ(StringTools::GetString("TapContinue"), "Tap to continue");
+  EXPECT_EQ(StringTools::GetString("use_in_other", {"Rope", "Box"}), "Use Rope on Box");
+  EXPECT_EQ(StringTools::GetString("use_in", {"Seil"}), "Benutze Seil mit");
+  EXPECT_EQ(StringTools::GetString("no.such.key"), "Not found: no.such.key");
+  EXPECT_TRUE(StringTools::ContainsString("TapContinue"));
+  // One warning for the file, naming every key it lacks.
+  EXPECT_EQ(log.Count(eng::log::Level::Warning), 1) << log.text();
+  EXPECT_EQ(log.Count(eng::log::Level::Error), 0) << log.text();
+  for (const char* key : {"de/generic_values.json", "TapContinue", "braces", "broken", "use_in_other"}) {
+    EXPECT_TRUE(log.Contains(key)) << key << "\n" << log.text();
+  }
+  EXPECT_FALSE(log.Contains("greeting")) << log.text();
 }
 
 TEST_F(LocalizationTest, WithoutAStoredLanguageTheSystemLanguageChooses) {
@@ -85,7 +118,14 @@ TEST_F(LocalizationTest, AnUnknownStoredLanguageFallsBackOnceWarned) {
     eng::log::Capture log;
     EXPECT_EQ(StringTools::GetString("greeting"), "Hallo") << bad;
     EXPECT_EQ(StringTools::GetString("greeting"), "Hallo") << bad;
-    EXPECT_EQ(log.Count(eng::log::Level::Warning), 1) << bad << log.text();
+    // One warning about the stored value (the German table's gaps are another, unrelated one).
+    const std::string text = log.text();
+    size_t warned = 0;
+    for (size_t at = text.find("is not one the game has"); at != std::string::npos;
+         at = text.find("is not one the game has", at + 1)) {
+      ++warned;
+    }
+    EXPECT_EQ(warned, 1u) << bad << text;
   }
 }
 

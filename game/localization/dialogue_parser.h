@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/dialogue/dialogue_records.h"
+#include "game/localization/dialogue_records.h"
 
 namespace game {
 

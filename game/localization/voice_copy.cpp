@@ -1,6 +1,6 @@
-#include "game/dialogue/voice_copy.h"
+#include "game/localization/voice_copy.h"
 
-#include "game/dialogue/dialogue_lookup.h"
+#include "game/localization/dialogue_lookup.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 // of several equal keys, option menus the first.
 #include <string_view>
 
-#include "game/dialogue/dialogue_records.h"
+#include "game/localization/dialogue_records.h"
 
 namespace game {
 

@@ -1,11 +1,12 @@
-// LocalizationManager's dialogue half: loading a mission's script and the lookups in it.
+// LocalizationManager's script half: loading a mission's script and the lookups in it.
 #include <algorithm>
 #include <cctype>
 
 #include "engine/core/log.h"
-#include "game/dialogue/dialogue_lookup.h"
-#include "game/dialogue/dialogue_parser.h"
-#include "game/dialogue/voice_copy.h"
+#include "game/localization/dialogue_lookup.h"
+#include "game/localization/english_fallback.h"
+#include "game/localization/dialogue_parser.h"
+#include "game/localization/voice_copy.h"
 #include "game/localization/data_text.h"
 #include "game/localization/languages.h"
 #include "game/localization/localization_manager.h"
@@ -83,9 +84,16 @@ void LocalizationManager::LoadLocalizedJsonDialogs(std::string_view lang, std::s
     } else if (!english) {
       eng::log::Error("English dialogue script ", englishFailure, ": the ", lang, " lines of ", mission,
                       " play without voices");
-    } else if (auto unmatched = CopyVoices(*script, *english); !unmatched.empty()) {
-      eng::log::Error("Dialogue script ", path.string(), " does not match English (voices left out): ",
-                      SummarizeProblems(unmatched));
+    } else {
+      if (auto unmatched = CopyVoices(*script, *english); !unmatched.empty()) {
+        eng::log::Error("Dialogue script ", path.string(), " does not match English (voices left out): ",
+                        SummarizeProblems(unmatched));
+      }
+      // After the voice copy, so the borrowed English entries keep their own voices.
+      if (auto borrowed = FillFromEnglish(*script, *english); !borrowed.empty()) {
+        eng::log::Warning("Dialogue script ", path.string(), " lacks ", borrowed.size(),
+                          " entries of English, shown in English: ", JoinKeys(borrowed));
+      }
     }
   }
   script_ = std::make_shared<const Script>(std::move(*script));

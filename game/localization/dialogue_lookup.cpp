@@ -1,4 +1,4 @@
-#include "game/dialogue/dialogue_lookup.h"
+#include "game/localization/dialogue_lookup.h"
 
 #include <algorithm>
 

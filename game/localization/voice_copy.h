@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogue/dialogue_records.h"
+#include "game/localization/dialogue_records.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // and the files that are not scripts.
 #include <gtest/gtest.h>
 
-#include "game/dialogue/dialogue_parser.h"
+#include "game/localization/dialogue_parser.h"
 
 namespace game {
 namespace {

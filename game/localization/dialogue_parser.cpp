@@ -1,4 +1,4 @@
-#include "game/dialogue/dialogue_parser.h"
+#include "game/localization/dialogue_parser.h"
 
 #include <algorithm>
 #include <cctype>

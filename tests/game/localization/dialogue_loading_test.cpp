@@ -84,6 +84,33 @@ TEST_F(DialogueLoadingTest, OtherLanguagesTakeTheEnglishVoicesLineByLine) {
   EXPECT_TRUE(log.Contains("\"intro\""));
 }
 
+TEST_F(DialogueLoadingTest, EntriesTheTranslationLacksPlayInEnglishWarnedOnce) {
+  eng::log::Capture log;
+  auto& m = Load("es");
+  // Picked as the lookups pick them: the last shout and dialog of a key, the first menu.
+  ASSERT_TRUE(m.GetShout("dup"));
+  EXPECT_EQ(m.GetShout("dup")->lines.at(0)->value, "second");
+  ASSERT_TRUE(m.GetDialog("dup.dialog"));
+  EXPECT_EQ(m.GetDialog("dup.dialog")->lines.at(0)->value, "second");
+  ASSERT_TRUE(m.GetOptionDialog("menu"));
+  EXPECT_EQ(m.GetOptionDialog("menu")->optionLines.at(0)->value, "Ask");
+  ASSERT_TRUE(m.GetDialog("intro.bye"));
+  EXPECT_EQ(m.GetDialog("intro.bye")->lines.at(0)->value, "Bye.");
+  // What the translation has stays translated.
+  EXPECT_EQ(m.GetShout("does.not.work")->lines.at(0)->value, "Eso no funciona.");
+  EXPECT_FALSE(m.GetShout("no.such.shout"));
+  EXPECT_EQ(log.Count(eng::log::Level::Warning), 1) << log.text();
+  for (const char* piece : {"es/test_dialogs.json", "shout dup", "dialog dup.dialog", "dialog intro.bye", "menu menu"}) {
+    EXPECT_TRUE(log.Contains(piece)) << piece << "\n" << log.text();
+  }
+}
+
+TEST_F(DialogueLoadingTest, EnglishBorrowsNothing) {
+  eng::log::Capture log;
+  Load("en");
+  EXPECT_EQ(log.Count(eng::log::Level::Warning), 0) << log.text();
+}
+
 struct FallbackCase {
   const char* lang;
   const char* mission;
