@@ -149,6 +149,10 @@ class BindingChecker {
       out_.Error(file, object, "component type \"" + type + "\" is not registered");
       return;
     }
+    // A tappable object's corner text is its key's string, or without a key its own name's.
+    if (type == "Interactable" && c.value("key", std::string()).empty() && !object.empty()) {
+      CheckStringKey(file, object, object);
+    }
     for (const auto& [field, value] : c.items()) {
       if (!value.is_string()) continue;
       const std::string text = value.get<std::string>();

@@ -30,6 +30,9 @@ const std::vector<EntryPoint>& EntryPoints() {
       {"ShowDialog", {{0, KeyKind::Dialog}}},
       {"ShowOptions", {{0, KeyKind::Menu}}},
       {"TriggerCharacterConversation", {{1, KeyKind::Dialog}, {2, KeyKind::Menu}}},
+      {"GetString", {{0, KeyKind::String}}},
+      {"GetNaturalString", {{0, KeyKind::String}}},
+      {"GetLocalizedValue", {{0, KeyKind::String}}},
   };
   return kPoints;
 }
@@ -39,6 +42,7 @@ const char* KindName(KeyKind k) {
     case KeyKind::Shout: return "shout";
     case KeyKind::Dialog: return "dialog";
     case KeyKind::Menu: return "option menu";
+    case KeyKind::String: return "string";
   }
   return "";
 }
@@ -145,6 +149,7 @@ bool Has(const game::Script& script, KeyKind kind, std::string_view key) {
     case KeyKind::Shout: return game::GetShout(script, key) != nullptr;
     case KeyKind::Dialog: return game::GetDialog(script, key) != nullptr;
     case KeyKind::Menu: return game::GetOptionDialog(script, key) != nullptr;
+    case KeyKind::String: return false;  // not a script's
   }
   return false;
 }
@@ -224,6 +229,12 @@ void CheckCodeKeys(const std::filesystem::path& sourceRoot, const LocalizedData&
   for (const auto& [file, text] : texts) {
     for (const auto& k : Scan(text, file, constants)) {
       const std::string where = folder + k.file + ":" + std::to_string(k.line);
+      if (k.kind == KeyKind::String) {
+        if (data.englishTable && !data.englishTable->count(k.key)) {
+          out.Error(where, k.key, "string the code looks up is not in en/generic_values.json");
+        }
+        continue;
+      }
       const std::string own = CaseScript(k.file);
       if (!own.empty()) {
         auto script = data.englishScripts.find(own);

@@ -36,6 +36,8 @@ TEST(BindingChecks, EachFaultIsNamedWithItsFileAndObject) {
                      {E, room.c_str(), "Lamp", "no component of SampleManager has a registered method Nope"},
                      {E, room.c_str(), "Lamp", "localization key \"Unknown2\" is not in the English string table"},
                      {E, room.c_str(), "Odd", "component type \"NoSuchComponent\" is not registered"},
+                     // without a key, an object's corner text is its own name's string
+                     {E, room.c_str(), "Nameless", "localization key \"Nameless\" is not in the English string table"},
                      {E, room.c_str(), "Missing", "sprite \"Sprites/missing\" does not exist"},
                      {E, room.c_str(), "Outside", "not a name inside the data folder"},
                      {E, room.c_str(), "Ghost", "skeleton \"Ghost\" does not exist"},

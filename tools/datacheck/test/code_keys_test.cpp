@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{R"(RoomLinks::GameShout( "a.b" );)", {{KeyKind::Shout, "a.b"}}},
         ScanCase{R"(hud->dialogController->ShowDialog("start.monster");)", {{KeyKind::Dialog, "start.monster"}}},
         ScanCase{R"(ShowOptions("menu", {"menu.3"});)", {{KeyKind::Menu, "menu"}}},
+        ScanCase{R"(label->text = StringTools::GetString("use_in", {item});)", {{KeyKind::String, "use_in"}}},
         ScanCase{R"(TriggerCharacterConversation("Boy", "boy.d", "boy.o");)",
                  {{KeyKind::Dialog, "boy.d"}, {KeyKind::Menu, "boy.o"}}},
         ScanCase{"constexpr char kKey[] = \"k.v\";\nShout(kKey);", {{KeyKind::Shout, "k.v"}}},
@@ -61,6 +62,7 @@ TEST(CodeKeyChecks, KeysTheScriptsLackAreNamedWithFileAndLine) {
                      {E, "game/flow/fixture_flow.cpp:4", "no.such.menu", "option menu the code plays is in no English"},
                      // a shout of that name exists, but the code asks for a dialog
                      {E, "game/flow/fixture_flow.cpp:5", "lamp.on", "dialog the code plays is in no English"},
+                     {E, "game/flow/fixture_flow.cpp:7", "NoSuchString", "string the code looks up is not in en/generic_values.json"},
                  },
                  true);
 }
