@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/exit_codes.h"
 #include "app/game_app.h"
 #include "app/options.h"
 
@@ -12,12 +13,16 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = app::ParseOptions(args, error);
   if (!options) {
-    std::cerr << "casework: " << error << "\n" << app::Usage();
-    return 2;
+    std::cerr << "casework: " << error << " (casework --help lists the options)" << std::endl;
+    return app::kExitUsage;
   }
   if (options->help) {
     std::cout << app::Usage();
-    return 0;
+    return app::kExitOk;
+  }
+  if (options->version) {
+    std::cout << app::VersionLine() << "\n";
+    return app::kExitOk;
   }
   return app::RunGame(*options);
 }

@@ -2,12 +2,18 @@
 
 #include <utility>
 
+#include "app/build_version.h"
 #include "game/localization/languages.h"
 
 namespace app {
 
-const char* Usage() {
-  return "Usage: casework [options]\n"
+std::string VersionLine() {
+  return std::string("casework ") + CASEWORK_VERSION + " (commit " + CASEWORK_COMMIT + ")";
+}
+
+std::string Usage() {
+  return std::string("Usage: casework [options]\n")+
+         "       casework save export | save import FILE | save list   [--save-dir DIR]\n"
          "       casework save export | save import FILE | save list   [--save-dir DIR]\n"
          "Options:\n"
          "  --headless          no window: dummy video and audio, simulated clock\n"
@@ -18,12 +24,26 @@ const char* Usage() {
          "  --save-dir DIR      where the saved game lives (also CASEWORK_SAVE_DIR)\n"
          "  --data DIR          the data folder\n"
          "  --data-overlay DIR  a folder searched before the data folder (test rooms)\n"
-         "  --lang CODE         play in this language: en es it de fr ru pt kr jp zh, or ISO (ja, pt-BR)\n"
+         "  --lang CODE         play in this language: " + game::LanguageCodeList() + "\n"
+         "                      (or an ISO code such as ja, ko, zh-CN, pt-BR)\n"
          "  --frames N          headless without a script: run N frames, then exit\n"
          "  --render-all        headless: draw every frame\n"
          "  --debug-draw        outline colliders and label objects\n"
          "  --fullscreen        start in full screen\n"
-         "  --verbose           headless: show information messages\n";
+         "  --verbose           show information messages on the terminal too\n"
+         "  --version           print the version and the build's commit\n"
+         "  --help              this text\n"
+         "Keys:\n"
+         "  S                   show the hotspots\n"
+         "  H                   ask the pager for a hint\n"
+         "  I                   open the briefcase\n"
+         "  V / C               view or use the selected item\n"
+         "  Escape              close the top panel, or pause\n"
+         "  F11, Alt+Enter      full screen on or off\n"
+         "Exit codes:\n"
+         "  0 done   1 a play script failed   2 wrong command line or script file\n"
+         "  3 no game data or no such scene   4 no display   5 progress could not be saved\n"
+         "  6 a quit request stopped the script\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -99,11 +119,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--fullscreen") o.fullScreen = true;
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
     else if (a == "--frames") {
       auto v = value(i, a);
       if (!v) return std::nullopt;
       try {
         o.frames = std::stoi(*v);
+        o.framesGiven = true;
       } catch (...) {
         error = "--frames needs a number";
         return std::nullopt;

@@ -22,12 +22,16 @@ struct Options {
   std::optional<std::string> scene;
   bool verbose = false;
   int frames = 30;  // headless without a script: frames to run before exiting
+  bool framesGiven = false;  // --frames also bounds a windowed run (smoke tests)
   std::vector<std::string> saveCommand;  // "save export|import FILE|list"
   bool help = false;
+  bool version = false;
 };
 
 // nullopt and a message in `error` when the arguments do not parse.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
-const char* Usage();
+std::string Usage();
+// "casework 0.1.0 (commit 0123abcd4567)": the version and the commit the build was configured at.
+std::string VersionLine();
 
 }  // namespace app

@@ -3,16 +3,26 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace eng::log {
 namespace {
 
+// Distinct warnings and errors remembered for counting repeats; past this many the oldest
+// counts are reported and forgotten, so a flood of different messages cannot grow memory.
+constexpr size_t kRememberedMessages = 512;
+
 struct State {
   std::unique_ptr<std::ofstream> file;
   std::vector<Sink> sinks;
-  bool quiet = false;
+  Level terminalLevel = Level::Info;
+  // Repeats of a warning or error already written: (level, message) -> times held back.
+  std::map<std::pair<Level, std::string>, long, std::less<>> repeats;
+  ~State() { FlushRepeats(); }
+  void FlushRepeats();
+  void Emit(Level level, std::string_view message);
 };
 
 State& state() {
@@ -29,23 +39,49 @@ const char* LevelName(Level level) {
   return "?";
 }
 
+void State::Emit(Level level, std::string_view message) {
+  if (sinks.empty() && level >= terminalLevel) {
+    std::cerr << "[" << LevelName(level) << "] " << message << '\n';
+  }
+  if (file && *file) {
+    *file << "[" << LevelName(level) << "] " << message << '\n';
+    file->flush();
+  }
+}
+
+void State::FlushRepeats() {
+  auto held = std::move(repeats);
+  repeats.clear();
+  for (const auto& [key, count] : held) {
+    if (count == 0) continue;
+    Emit(key.first, key.second + " (" + std::to_string(count + 1) + " times in all)");
+  }
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view message) {
   State& s = state();
-  if (!s.sinks.empty()) {
-    s.sinks.back()(level, message);
-  } else if (!s.quiet || level == Level::Error) {
-    std::cerr << "[" << LevelName(level) << "] " << message << '\n';
+  if (!s.sinks.empty()) s.sinks.back()(level, message);
+  if (level != Level::Info) {
+    // A failure that repeats every frame or every save is one line, and its count at the end.
+    auto key = std::make_pair(level, std::string(message));
+    auto it = s.repeats.find(key);
+    if (it != s.repeats.end()) {
+      ++it->second;
+      return;
+    }
+    if (s.repeats.size() >= kRememberedMessages) s.FlushRepeats();
+    s.repeats.emplace(std::move(key), 0);
   }
-  if (s.file && *s.file) {
-    *s.file << "[" << LevelName(level) << "] " << message << '\n';
-    s.file->flush();
-  }
+  s.Emit(level, message);
 }
+
+void Flush() { state().FlushRepeats(); }
 
 void SetFile(const std::string& path) {
   State& s = state();
+  s.FlushRepeats();
   s.file.reset();
   if (path.empty()) return;
   auto f = std::make_unique<std::ofstream>(path, std::ios::app);
@@ -65,7 +101,9 @@ void SetSink(Sink sink) {
   }
 }
 
-void SetQuiet(bool quiet) { state().quiet = quiet; }
+void SetTerminalLevel(Level least) { state().terminalLevel = least; }
+
+void SetQuiet(bool quiet) { SetTerminalLevel(quiet ? Level::Error : Level::Info); }
 
 Capture::Capture() {
   SetSink([this](Level level, std::string_view message) {

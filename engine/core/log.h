@@ -9,14 +9,20 @@ namespace eng::log {
 
 enum class Level { Info, Warning, Error };
 
+// Writes to stderr and the log file. A warning or error identical to one already written is
+// held back and counted; Flush (or the end of the program) writes each count once, as
+// "MESSAGE (N times in all)". Sinks see every message.
 void Write(Level level, std::string_view message);
+void Flush();
 
 // Also append every line to this file (created when missing). Empty path closes it.
 void SetFile(const std::string& path);
 // Replace stderr output, e.g. to capture lines in tests. Pass nullptr to restore.
 using Sink = std::function<void(Level, std::string_view)>;
 void SetSink(Sink sink);
-// Headless runs keep stderr for the play script's own report unless verbose.
+// The least level shown on stderr (the file gets every line). Info by default.
+void SetTerminalLevel(Level least);
+// Headless runs keep stderr for the play script's own report unless verbose: errors only.
 void SetQuiet(bool quiet);
 
 template <class... Args>

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -80,11 +81,63 @@ void PlayScript::Frames(int count) {
   for (int i = 0; i < count && !engine_.quitRequested(); ++i) engine_.Frame(kSimulatedFrame);
 }
 
+double PlayScript::SecondsUsed() const { return engine_.time().unscaledTime - startUnscaled_; }
+
+bool PlayScript::Stopped() const { return engine_.quitRequested() || SecondsUsed() > timeLimit_; }
+
+std::optional<std::string> PlayScript::CheckBudget(double seconds) const {
+  const double used = SecondsUsed();
+  if (used + seconds <= timeLimit_ + 1e-6) return std::nullopt;
+  std::ostringstream out;
+  out << seconds << " s would go past the script's time limit (" << timeLimit_ << " s, " << static_cast<long>(used)
+      << " s used; `limit SECONDS` sets it)";
+  return out.str();
+}
+
+bool PlayScript::IsScriptText(std::string_view text, std::string& why) {
+  int line = 1;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') ++line;
+    if (c < 0x80) {
+      if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
+        why = "a control character on line " + std::to_string(line);
+        return false;
+      }
+      ++i;
+      continue;
+    }
+    // Lead byte: the sequence length and the smallest code point it may encode (no overlongs).
+    int extra = 0;
+    char32_t cp = 0, least = 0;
+    if ((c & 0xE0) == 0xC0) extra = 1, cp = c & 0x1F, least = 0x80;
+    else if ((c & 0xF0) == 0xE0) extra = 2, cp = c & 0x0F, least = 0x800;
+    else if ((c & 0xF8) == 0xF0) extra = 3, cp = c & 0x07, least = 0x10000;
+    bool ok = extra > 0;
+    for (int k = 1; ok && k <= extra; ++k) {
+      if (i + k >= text.size()) {
+        ok = false;
+        break;
+      }
+      const auto b = static_cast<unsigned char>(text[i + k]);
+      ok = (b & 0xC0) == 0x80;
+      cp = (cp << 6) | (b & 0x3F);
+    }
+    ok = ok && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    if (!ok) {
+      why = "bytes that are not UTF-8 on line " + std::to_string(line);
+      return false;
+    }
+    i += 1 + extra;
+  }
+  return true;
+}
+
 void PlayScript::AdvanceSeconds(float seconds) {
   // Game seconds: frames step the unscaled clock, so count on game time when it runs.
   const double start = engine_.time().time;
   const double startUnscaled = engine_.time().unscaledTime;
-  while (!engine_.quitRequested()) {
+  while (!Stopped()) {
     const bool scaled = engine_.time().timeScale > 0;
     const double passed = scaled ? engine_.time().time - start : engine_.time().unscaledTime - startUnscaled;
     if (passed >= seconds - 1e-6) break;
@@ -226,6 +279,7 @@ void PlayScript::AddEngineVerbs() {
   AddVerb("hold", [this](const Args& a) -> std::optional<std::string> {
     float s = 0;
     if (a.size() != 2 || !ParseFloat(a[1], s) || s < 0) return "hold takes NAME SECONDS";
+    if (auto over = CheckBudget(s)) return "hold " + *over;
     std::string error;
     GameObject* o = Resolve(a[0], error);
     if (!o) return error;
@@ -275,7 +329,16 @@ void PlayScript::AddEngineVerbs() {
   AddVerb("wait", [this](const Args& a) -> std::optional<std::string> {
     float s = 0;
     if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0) return "wait takes SECONDS";
+    if (auto over = CheckBudget(s)) return "wait " + *over;
     AdvanceSeconds(s);
+    return std::nullopt;
+  });
+  AddVerb("limit", [this](const Args& a) -> std::optional<std::string> {
+    float s = 0;
+    if (a.size() != 1 || !ParseFloat(a[0], s) || s <= 0 || s > kMaxTimeLimit) {
+      return "limit takes SECONDS, at most " + std::to_string(static_cast<int>(kMaxTimeLimit));
+    }
+    timeLimit_ = s;
     return std::nullopt;
   });
   AddVerb("expect", [this](const Args& a) -> std::optional<std::string> {
@@ -287,13 +350,23 @@ void PlayScript::AddEngineVerbs() {
     Args cond = a;
     float limit = kDefaultUntil;
     float parsed = 0;
-    if (cond.size() >= 2 && ParseFloat(cond.back(), parsed)) {
+    const bool given = cond.size() >= 2 && ParseFloat(cond.back(), parsed);
+    if (given) {
+      if (parsed < 0) return "until takes CONDITION [SECONDS]";
       limit = parsed;
       cond.pop_back();
+    }
+    // Waiting its whole time for nothing is never what a script means.
+    if (cond.empty()) return "until needs a condition";
+    if (given) {
+      if (auto over = CheckBudget(limit)) return "until " + *over;
+    } else {
+      limit = static_cast<float>(std::min<double>(limit, std::max(0.0, timeLimit_ - SecondsUsed())));
     }
     const double start = engine_.time().unscaledTime;
     std::string why;
     while (!Check(cond, why)) {
+      if (engine_.quitRequested()) return std::nullopt;  // RunText reports the quit
       if (engine_.time().unscaledTime - start > limit) {
         return "timed out after " + std::to_string(static_cast<int>(limit)) + " s waiting for " + Join(cond, 0) +
                (why.empty() ? "" : " (" + why + ")");
@@ -352,6 +425,12 @@ std::optional<std::string> PlayScript::RunLine(const Args& args) {
 }
 
 int PlayScript::RunText(const std::string& text, const std::string& sourceName) {
+  std::string why;
+  if (!IsScriptText(text, why)) {
+    std::cerr << "FAILED " << sourceName << " is not a play script: it holds " << why << std::endl;
+    return kUnreadable;
+  }
+  startUnscaled_ = engine_.time().unscaledTime;
   std::istringstream in(text);
   std::string line;
   int number = 0;
@@ -363,24 +442,37 @@ int PlayScript::RunText(const std::string& text, const std::string& sourceName) 
     Args args = Split(body);
     if (args.empty()) continue;
     std::cout << sourceName << ":" << number << ": " << Join(args, 0) << std::endl;
-    if (auto error = RunLine(args)) {
-      std::cout << "FAILED " << sourceName << ":" << number << ": " << Join(args, 0) << "\n  " << *error << std::endl;
-      return 1;
+    auto error = RunLine(args);
+    if (engine_.quitFromOutside()) {
+      std::cout.flush();
+      std::cerr << "STOPPED " << sourceName << ":" << number << ": a quit request ended the script" << std::endl;
+      return kStopped;
+    }
+    if (error) {
+      std::cout.flush();
+      std::cerr << "FAILED " << sourceName << ":" << number << ": " << Join(args, 0) << "\n  " << *error << std::endl;
+      return kFailed;
     }
     if (engine_.quitRequested()) {
       std::cout << "The game quit at " << sourceName << ":" << number << std::endl;
-      return 0;
+      return kPassed;
     }
   }
-  std::cout << "PASSED " << sourceName << " (" << number << " lines)" << std::endl;
-  return 0;
+  std::cout << "PASSED " << sourceName << " (" << number << " lines, " << static_cast<long>(SecondsUsed())
+            << " s of game time)" << std::endl;
+  return kPassed;
 }
 
 int PlayScript::RunFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    std::cerr << "FAILED the play script " << file.string() << " is a folder, not a file" << std::endl;
+    return kUnreadable;
+  }
   auto text = ReadFile(file);
   if (!text) {
-    std::cout << "FAILED cannot read the play script " << file.string() << std::endl;
-    return 2;
+    std::cerr << "FAILED cannot read the play script " << file.string() << std::endl;
+    return kUnreadable;
   }
   return RunText(std::string(StripBom(*text)), file.filename().string());
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -35,14 +36,36 @@ class PlayScript {
   // Relative screenshot paths are written here.
   void SetShotsDir(std::filesystem::path dir) { shotsDir_ = std::move(dir); }
 
-  // Runs the file; prints each line; 0 at the end, 1 with a message naming the failing line.
+  // What RunFile and RunText return.
+  enum Result : int {
+    kPassed = 0,
+    kFailed = 1,      // a line failed; the message names it
+    kUnreadable = 2,  // no such file, a folder, or not UTF-8 text
+    kStopped = 3,     // a quit request from outside (SIGTERM, SIGINT) ended the script
+  };
+  // Runs the file; prints each step on stdout and failures on stderr.
   int RunFile(const std::filesystem::path& file);
   int RunText(const std::string& text, const std::string& sourceName);
+
+  // Every script runs within a time limit (unscaled game seconds from its start): a wait, hold
+  // or until that would go past it fails at once. `limit SECONDS` in a script sets its own.
+  static constexpr double kDefaultTimeLimit = 900;
+  static constexpr double kMaxTimeLimit = 4 * 3600;
+  void SetTimeLimit(double seconds) { timeLimit_ = seconds; }
+  // Why `seconds` more would go past the limit; nullopt when they fit.
+  std::optional<std::string> CheckBudget(double seconds) const;
+  double SecondsUsed() const;
+  // The text is UTF-8 with no control characters other than tab and line ends; otherwise
+  // false and `why` says where, without quoting the bytes.
+  static bool IsScriptText(std::string_view text, std::string& why);
 
   // --- for verbs written elsewhere
   Engine& engine() { return engine_; }
   void Frames(int count);
+  // Steps frames for `seconds` of game time (unscaled while the game clock is stopped). Stops
+  // early at a quit request or the script's time limit.
   void AdvanceSeconds(float seconds);
+  bool Stopped() const;
   // NAME or @Method -> the active object; error text when there is none.
   GameObject* Resolve(const std::string& name, std::string& error);
   // Screen position of the object's centre (its rect or collider).
@@ -65,6 +88,8 @@ class PlayScript {
   std::vector<std::pair<std::string, std::string>> bindingFields_;
   std::function<void()> restart_;
   std::filesystem::path shotsDir_;
+  double timeLimit_ = kDefaultTimeLimit;
+  double startUnscaled_ = 0;
 };
 
 }  // namespace eng

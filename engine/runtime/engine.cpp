@@ -17,6 +17,18 @@
 #include "engine/tween/tween_manager.h"
 
 namespace eng {
+namespace {
+
+// SDL falls back to these when no display answers (a stale DISPLAY): a window there is never
+// seen. They stand only when SDL_VIDEODRIVER names them.
+bool IsInvisibleFallback(const char* driver) {
+  if (!driver) return true;
+  if (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0) return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return !asked || SDL_strcasecmp(asked, driver) != 0;
+}
+
+}  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), resources_(config_.dataRoot) {
   for (const auto& overlay : config_.dataOverlays) resources_.AddOverlay(overlay);
@@ -40,13 +52,20 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), resources_(con
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (config_.createWindow) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      log::Error("SDL video could not start: ", SDL_GetError());
+      // Windowed, no video driver means no display: the caller says so in its own words.
+      displayMissing_ = !config_.headless;
+      if (displayMissing_) log::Info("No display: SDL video could not start: ", SDL_GetError());
+      else log::Error("SDL video could not start: ", SDL_GetError());
     } else {
       sdlVideo_ = true;
       if (IMG_Init(IMG_INIT_PNG) == 0) log::Warning("SDL_image PNG support: ", IMG_GetError());
       if (TTF_WasInit() == 0 && TTF_Init() != 0) log::Error("SDL_ttf could not start: ", TTF_GetError());
       SDL_Renderer* sdlRenderer = nullptr;
-      if (config_.headless) {
+      if (!config_.headless && IsInvisibleFallback(SDL_GetCurrentVideoDriver())) {
+        displayMissing_ = true;
+        log::Info("No display: SDL video fell back to the '", SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?",
+                  "' driver");
+      } else if (config_.headless) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, config_.windowWidth, config_.windowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface_) sdlRenderer = SDL_CreateSoftwareRenderer(surface_);
       } else {
@@ -59,7 +78,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), resources_(con
           if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
       }
-      if (!sdlRenderer) {
+      if (displayMissing_) {
+        // The caller says so; nothing more to set up without a window.
+      } else if (!sdlRenderer) {
         log::Error("No renderer: ", SDL_GetError());
       } else {
         SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
@@ -68,7 +89,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), resources_(con
       }
     }
   }
-  audio_ = std::make_unique<Audio>(resources_);
+  // Without the display the program is about to stop: no sound device is worth opening.
+  AudioOptions audio;
+  audio.openDevice = !displayMissing_;
+  audio_ = std::make_unique<Audio>(resources_, audio);
 }
 
 Engine::~Engine() {
@@ -113,7 +137,7 @@ void Engine::PollEvents() {
   input_->BeginFrame();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) quit_ = true;
+    if (e.type == SDL_QUIT) quit_ = quitFromOutside_ = true;
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
       if (altEnter || e.key.keysym.sym == SDLK_F11) SetFullScreen(!fullScreen());

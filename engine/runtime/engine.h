@@ -71,6 +71,8 @@ class Engine {
   void Run();
   void Quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
+  // The quit came from outside the game: the window closed, or SIGTERM/SIGINT.
+  bool quitFromOutside() const { return quitFromOutside_; }
 
   // Draws the current frame now and writes it as PNG. False, logged, on failure.
   bool Screenshot(const std::filesystem::path& file);
@@ -80,6 +82,10 @@ class Engine {
   bool fullScreen() const;
   SDL_Window* window() { return window_; }
   bool windowed() const;
+  // A window was wanted, but SDL video did not start, or found no display and fell back to a
+  // driver without one (offscreen, dummy) that SDL_VIDEODRIVER did not ask for: no window is
+  // made and no sound device opened.
+  bool displayMissing() const { return displayMissing_; }
 
  private:
   void PollEvents();
@@ -96,6 +102,8 @@ class Engine {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless frame buffer
   bool quit_ = false;
+  bool quitFromOutside_ = false;
+  bool displayMissing_ = false;
   bool sdlVideo_ = false;
 };
 

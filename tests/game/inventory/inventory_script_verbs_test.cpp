@@ -148,9 +148,9 @@ TEST_F(VerbsTest, MistakesNameTheLine) {
       {"expect no-item Basket\n"},
   };
   for (const Case& c : cases) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();  // a play script reports failures on stderr
     EXPECT_EQ(Run(c.script), 1) << c.script;
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("FAILED inventory.script:1"), std::string::npos) << out;
   }
 }
@@ -158,9 +158,9 @@ TEST_F(VerbsTest, MistakesNameTheLine) {
 TEST_F(VerbsTest, ABriefcaseButtonIsNeeded) {
   world().Destroy(world().Find("Briefcase"));
   Frames(1);
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(Run("use MonsterRope Moon\n"), 1);
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = testing::internal::GetCapturedStderr();
   EXPECT_NE(out.find("cannot open the inventory"), std::string::npos) << out;
 }
 
