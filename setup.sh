@@ -38,7 +38,7 @@ apt_wait() {
       rm -f "$out"
       return 0
     fi
-    if grep -qiE 'could not get lock|unable to (acquire|lock)' "$out"; then
+    if grep -qiE 'could not get lock|unable to (acquire|lock)' "$out" && ! grep -qi 'are you root' "$out"; then
       [ $waited -eq 0 ] && echo "Waiting for another package manager (apt or dpkg) to finish..."
       waited=1
       sleep 5
@@ -120,6 +120,7 @@ run_stage() {
   local name=$1 kind=$2; shift 2
   local log=$LOGS/$name.log times rc=0
   mkdir -p "$LOGS"
+  echo "-- $name"
   times=$(mktemp)
   local TIMEFORMAT='%R %U %S'
   { time "$@" >"$log" 2>&1 || rc=$?; } 2>"$times"
@@ -131,14 +132,17 @@ run_stage() {
   [ "$rc" -ne 0 ] && result=FAILED
   TOTAL_PASSED=$((TOTAL_PASSED + passed))
   TOTAL_FAILED=$((TOTAL_FAILED + failed))
-  printf '%-22s %-7s %5d passed, %d failed   %s wall, %s cpu\n' "$name" "$result" "$passed" "$failed" \
-    "$(duration "$real")" "$(duration "$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')")"
-  [ "$rc" -eq 0 ] || stage_details "$kind" "$log"
+  STAGE_ROWS+=("$(printf '%-16s %-7s %5d passed, %d failed   %8s wall %8s cpu' "$name" "$result" "$passed" "$failed" \
+    "$(duration "$real")" "$(duration "$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')")")")
+  if [ "$rc" -ne 0 ]; then
+    echo "== $name failed:"
+    stage_details "$kind" "$log"
+  fi
   return "$rc"
 }
 
 skip_stage() {  # name reason
-  printf '%-22s %-7s (%s)\n' "$1" skipped "$2"
+  STAGE_ROWS+=("$(printf '%-16s %-7s (%s)' "$1" skipped "$2")")
   TOTAL_FAILED=$((TOTAL_FAILED + 1))
 }
 
@@ -197,7 +201,8 @@ run_tests() {
   now=$(date +%s.%N)
   local self_cpu
   self_cpu=$(times | tail -1 | awk '{ split($1, u, "m"); split($2, s, "m"); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }')
-  printf '%-22s %-7s %31s %s wall, %s cpu; build/ uses %s\n' "whole run" "" "" \
+  printf '%s\n' "${STAGE_ROWS[@]}"
+  printf '%-16s %-7s %-24s %8s wall %8s cpu, build/ %s\n' "whole run" "" "" \
     "$(duration "$(awk -v a="$RUN_START" -v b="$now" 'BEGIN { print b - a }')")" "$(duration "$self_cpu")" \
     "$(du -sh "$ROOT/build" 2>/dev/null | cut -f1)"
   echo "total: $TOTAL_PASSED passed, $TOTAL_FAILED failed"
