@@ -109,7 +109,7 @@ stage_details() {  # kind log
   local kind=$1 log=$2
   case "$kind" in
     build) grep -E 'error|Error|FAILED:|undefined reference' "$log" | head -60 || true ;;
-    ctest) grep -vE '^ *Start +[0-9]+: |Test +#[0-9]+: .* (Passed|Skipped)|^ *$' "$log" | head -300 || true ;;
+    ctest) grep -vE '^ *Start +[0-9]+: |Test +#[0-9]+: .*(Passed|Skipped)|^ *$' "$log" | head -300 || true ;;
     *) tail -60 "$log" ;;
   esac
   echo "(full log: ${log#"$ROOT"/})"
@@ -199,8 +199,12 @@ run_tests() {
 
   local now
   now=$(date +%s.%N)
-  local self_cpu
-  self_cpu=$(times | tail -1 | awk '{ split($1, u, "m"); split($2, s, "m"); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }')
+  # `times` in this shell, not in a subshell, whose children would be none of the stages.
+  local self_cpu times_file
+  times_file=$(mktemp)
+  times >"$times_file"
+  self_cpu=$(tail -1 "$times_file" | awk '{ split($1, u, "m"); split($2, s, "m"); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }')
+  rm -f "$times_file"
   printf '%s\n' "${STAGE_ROWS[@]}"
   printf '%-16s %-7s %-24s %8s wall %8s cpu, build/ %s\n' "whole run" "" "" \
     "$(duration "$(awk -v a="$RUN_START" -v b="$now" 'BEGIN { print b - a }')")" "$(duration "$self_cpu")" \
