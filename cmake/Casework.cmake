@@ -1,5 +1,39 @@
 # Shared build helpers. Every module is a folder whose .cpp files form one static library.
 
+option(CASEWORK_UNIT_TESTS "With CASEWORK_TESTS: build the GoogleTest executables (OFF: play scripts and datacheck only)" ON)
+# A faster linker for the many whole-archive links, e.g. mold or lld.
+set(CASEWORK_LINKER "" CACHE STRING "Linker passed as -fuse-ld=, empty for the compiler's default")
+if(CASEWORK_LINKER)
+  add_link_options(-fuse-ld=${CASEWORK_LINKER})
+endif()
+# Precompiled headers: the standard library, JSON and GoogleTest are parsed once per tree, not
+# once per file. Off by default so a developer's build still catches a missing #include.
+option(CASEWORK_PCH "Precompile the common headers (one for the modules, one for the tests)" OFF)
+set(CASEWORK_PCH_HEADERS <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory>
+    <optional> <set> <string> <string_view> <unordered_map> <utility> <vector> <nlohmann/json.hpp>)
+
+# casework_pch(target GROUP modules|tests): the first target of a group compiles the header, the
+# others reuse it. A header is only reused under the same flags, so every target of the tree gets
+# the SDL packages' flags (threads and feature macros), not only those that use SDL.
+function(casework_pch target)
+  cmake_parse_arguments(P "" "GROUP" "" ${ARGN})
+  if(NOT CASEWORK_PCH)
+    return()
+  endif()
+  target_link_libraries(${target} PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF PkgConfig::SDL2_MIXER)
+  get_property(donor GLOBAL PROPERTY CASEWORK_PCH_${P_GROUP})
+  if(donor)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  else()
+    set(headers ${CASEWORK_PCH_HEADERS})
+    if(P_GROUP STREQUAL "tests")
+      list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    set_property(GLOBAL PROPERTY CASEWORK_PCH_${P_GROUP} ${target})
+  endif()
+endfunction()
+
 set(CASEWORK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND CASEWORK_WARNINGS -Wshadow=local)
@@ -56,6 +90,7 @@ function(casework_module_from name)
   set_property(TARGET ${name} PROPERTY CASEWORK_IS_MODULE TRUE)
   set_property(TARGET ${name} PROPERTY CASEWORK_MODULE_DEPS ${module_deps})
   casework_flags(${name})
+  casework_pch(${name} GROUP modules)
   set_property(GLOBAL APPEND PROPERTY CASEWORK_MODULES ${name})
 endfunction()
 
@@ -85,6 +120,9 @@ endfunction()
 # casework_tests(NAME DIR dir LIBS a b)   one GoogleTest executable per test folder
 function(casework_tests name)
   cmake_parse_arguments(T "" "DIR" "LIBS" ${ARGN})
+  if(NOT CASEWORK_UNIT_TESTS)
+    return()
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -96,6 +134,7 @@ function(casework_tests name)
                                              CASEWORK_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
                                              CASEWORK_TEST_DIR="${PROJECT_SOURCE_DIR}/tests")
   casework_flags(${name})
+  casework_pch(${name} GROUP tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
