@@ -94,7 +94,7 @@ eng::GameObject* InterviewManager::GroupOf(const CaseRecord* record) const {
 }
 
 void InterviewManager::Start() {
-  General::ActionsInactive = false;
+  InputLock::ReleaseAll();  // the interview starts with input free, whatever came before
   if (HUD* hud = HUD::Instance()) {
     hud->TurnOffTutorial();
     hud->HideAllIcons();

@@ -84,7 +84,7 @@ HUD* HUD::Instance() {
 void HUD::Destroy() {
   destroyed = true;
   Tools::showingSpotlights = false;
-  General::ActionsInactive = false;
+  InputLock::ReleaseAll();  // a HUD going or coming back starts with input free
   General::ReturningItem = false;
   if (HasGameEngine()) GameEngine().input().SetMultiTouchEnabled(true);
   DestroyIfExists();
@@ -171,7 +171,7 @@ void HUD::Initialize() {
   engine().input().SetMultiTouchEnabled(true);
   Tools::showingSpotlights = false;
   selectedAction = Action::USE;
-  General::ActionsInactive = false;
+  InputLock::ReleaseAll();  // a HUD going or coming back starts with input free
   currentMission = Tools::GetCurrentMission();
   ui::SetActive(timePassedPanel, false);
   RestoreState();
