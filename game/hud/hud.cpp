@@ -21,6 +21,7 @@
 #include "game/hud/named_objects.h"
 #include "game/hud/ui_alpha.h"
 #include "game/inventory/grid_manager.h"
+#include "game/scene/puzzle_panel.h"
 #include "game/state/cases.h"
 #include "game/state/general.h"
 #include "game/state/missions.h"
@@ -309,7 +310,8 @@ void HUD::Update() {
 
 void HUD::HandleKeys() {
   eng::Input& input = engine().input();
-  if (input.GetKeyUp(SDLK_ESCAPE) && !IsTutorial()) {
+  // An open puzzle panel takes Escape for itself (it closes).
+  if (input.GetKeyUp(SDLK_ESCAPE) && !IsTutorial() && !PuzzlePanel::AnyOpen()) {
     if (NamedObjects::DestroyNamed("ConfirmHelpModal")) return;
     if (Showing) {
       HideInventory(false);

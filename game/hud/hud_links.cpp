@@ -65,6 +65,7 @@ void InstallRoomLinks() {
   };
   h.removeItem = [](std::string_view item) { WithHud([item](HUD& hud) { hud.RemoveItem(item); }); };
   h.hideInventory = [](bool sound) { WithHud([sound](HUD& hud) { hud.HideInventory(sound); }); };
+  h.killDialog = [] { WithHud([](HUD& hud) { hud.KillDialog(); }); };
   h.hideSelectedItem = [] { WithHud([](HUD& hud) { hud.HideSelectedItem(); }); };
   h.grid = []() -> GridManager* {
     HUD* hud = HUD::Instance();
