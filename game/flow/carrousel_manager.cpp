@@ -1,5 +1,6 @@
 #include "game/flow/carrousel_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/anim/skeleton_animation.h"
@@ -40,7 +41,12 @@ void CarrouselManager::Describe(eng::TypeBuilder<CarrouselManager>& t) {
       .Method("UpdateTitle", &CarrouselManager::UpdateTitle);
 }
 
-int CarrouselManager::GetIndex(int pValue) { return ((pValue % kMissionCount) + kMissionCount) % kMissionCount; }
+int CarrouselManager::MissionCount() { return std::max(1, static_cast<int>(Tools::GetAllMissions().size())); }
+
+int CarrouselManager::GetIndex(int pValue) {
+  const int count = MissionCount();
+  return ((pValue % count) + count) % count;
+}
 
 std::string CarrouselManager::MissionAt(int position) {
   const StringList all = Tools::GetAllMissions();
@@ -48,7 +54,7 @@ std::string CarrouselManager::MissionAt(int position) {
 }
 
 std::string CarrouselManager::AttachmentOf(int position) {
-  std::string stem = missions[static_cast<size_t>(GetIndex(position))];
+  std::string stem = CassetteOf(GetIndex(position));
   if (!MissionUtils::IsMissionUnlocked(MissionAt(position))) stem += "_lock";
   return stem;
 }
@@ -65,7 +71,8 @@ void CarrouselManager::Awake() {
   title = FlowLinks::TextOf(w.Find("Title"), "");
   barProgress = w.Find("BarProgress");
   if (eng::GameObject* row = w.Find("Dots")) {
-    for (int i = 0; i < kMissionCount; ++i) {
+    dots.assign(static_cast<size_t>(MissionCount()), nullptr);
+    for (int i = 0; i < MissionCount(); ++i) {
       if (eng::GameObject* dot = row->Child("Dot" + std::to_string(i))) dots[static_cast<size_t>(i)] = dot->GetComponent<eng::Image>();
     }
   }
@@ -134,8 +141,8 @@ void CarrouselManager::UpdateTitle() {
 }
 
 void CarrouselManager::UpdateDots() {
-  for (int i = 0; i < kMissionCount; ++i) {
-    if (eng::Image* dot = dots[static_cast<size_t>(i)]) dot->sprite = i == index ? circleFill : circle;
+  for (size_t i = 0; i < dots.size(); ++i) {
+    if (eng::Image* dot = dots[i]) dot->sprite = static_cast<int>(i) == index ? circleFill : circle;
   }
 }
 
