@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <random>
 
 #include "engine/core/log.h"
 #include "engine/playscript/play_script.h"
 #include "engine/runtime/engine.h"
 #include "game/boot/boot.h"
+#include "game/scene/room_random.h"
 #include "game/state/tools_state.h"
 #include "game/storage/save_tool.h"
 
@@ -120,6 +122,14 @@ int RunGame(const Options& given) {
   boot.lang = options.lang;
   boot.firstScene = options.scene;
   game::Boot(engine, boot);
+  // Rooms' idle animations and sparks differ from launch to launch; --seed repeats one run, and
+  // headless runs (play scripts, tests) keep the fixed default seed unless told otherwise.
+  if (options.seed) {
+    game::RoomRandom::Seed(*options.seed);
+  } else if (!options.headless) {
+    game::RoomRandom::Seed(std::random_device{}());
+  }
+  eng::log::Info("Room randomness: ", options.seed ? "seed " + std::to_string(*options.seed) : std::string(options.headless ? "the fixed seed" : "a fresh seed"));
 
   int rc = 0;
   if (options.script) {

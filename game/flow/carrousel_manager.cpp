@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
@@ -137,7 +138,10 @@ void CarrouselManager::MoveBackwards() {
 }
 
 void CarrouselManager::UpdateTitle() {
-  if (title) title->text = ToUpperText(StringTools::GetString(Selected() + "MissionTitle"));
+  if (!title) return;
+  // A case whose rooms are not in the data yet cannot be started: it says so.
+  const std::string key = MissionUtils::IsPlayable(Selected()) ? Selected() + "MissionTitle" : "mission_coming_soon";
+  title->text = ToUpperText(StringTools::GetString(key));
 }
 
 void CarrouselManager::UpdateDots() {
@@ -215,6 +219,10 @@ eng::Routine CarrouselManager::StartAfterFeed() {
 void CarrouselManager::StartMission() {
   clicking = false;
   const std::string mission = Selected();
+  if (!MissionUtils::IsPlayable(mission)) {
+    eng::log::Warning("The case ", mission, " has no first scene yet: it stays coming soon");
+    return;
+  }
   if (MissionUtils::IsMissionUnlocked(mission)) {
     ShowModals(mission);
     return;
