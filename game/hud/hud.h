@@ -58,6 +58,8 @@ class HUD : public eng::Component, public InventoryHost, public DialogHost {
   static constexpr float kFlightAlpha = 0.3f;
   static constexpr float kTransition = 0.4f;   // the curtain, each way
   static constexpr float kNotibarSlide = 0.35f;
+  static constexpr const char* kSaveFailedNotice = "save_failed_notice";
+  static constexpr float kSaveFailedSeconds = 6;
   static constexpr float kTimePassedFade = 2;
   static constexpr float kMapFade = 0.5f;
   static constexpr float kActivationProgress = 0.9f;  // a background load is ready to switch
