@@ -191,8 +191,10 @@ class HUD : public eng::Component, public InventoryHost, public DialogHost {
   // ---- notification bar, time-passed and red panels, guilt bar (hud_panels.cpp)
   void ShowNotibar(std::string_view message, float seconds);
   void HideNotibar(float speed);
+  // The panel outlives rooms; callbacks given with their `owner` (the room that asked) are
+  // dropped if that object is gone by the time they are due.
   void ShowTimePassed(std::string_view value, std::function<void()> middleCallback,
-                      std::function<void()> finalCallback, float time);
+                      std::function<void()> finalCallback, float time, eng::GameObject* owner = nullptr);
   void ShowRedPanel();
   void Hide();
   void HideRedPanel();
