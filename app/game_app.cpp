@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <random>
 
 #include "app/alsa_quiet.h"
 #include "app/demo_run.h"
@@ -12,6 +13,7 @@
 #include "engine/playscript/play_script.h"
 #include "engine/runtime/engine.h"
 #include "game/boot/boot.h"
+#include "game/scene/room_random.h"
 #include "game/state/tools_state.h"
 #include "game/storage/prefs.h"
 #include "game/storage/save_tool.h"
@@ -123,6 +125,15 @@ int Play(const Options& options, const DataRoot& data, const fs::path& saveDir) 
   boot.lang = options.lang;
   boot.firstScene = options.scene;
   game::Boot(engine, boot);
+  // Rooms' idle animations and sparks differ from launch to launch; --seed repeats one run, and
+  // headless runs (play scripts, tests) keep the fixed default seed unless told otherwise.
+  if (options.seed) {
+    game::RoomRandom::Seed(*options.seed);
+  } else if (!options.headless) {
+    game::RoomRandom::Seed(std::random_device{}());
+  }
+  eng::log::Info("Room randomness: ", options.seed ? "seed " + std::to_string(*options.seed)
+                                                   : std::string(options.headless ? "the fixed seed" : "a fresh seed"));
 
   int rc = kExitOk;
   if (options.script) {

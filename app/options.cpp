@@ -27,6 +27,7 @@ std::string Usage() {
          "  --lang CODE         play in this language: " + game::LanguageCodeList() + "\n"
          "                      (or an ISO code such as ja, ko, zh-CN, pt-BR)\n"
          "  --frames N          headless without a script: run N frames, then exit\n"
+         "  --seed N            room randomness from seed N (play scripts and tests repeat exactly)\n"
          "  --render-all        headless: draw every frame\n"
          "  --debug-draw        outline colliders and label objects\n"
          "  --fullscreen        start in full screen\n"
@@ -120,7 +121,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
-    else if (a == "--frames") {
+    else if (a == "--seed") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      try {
+        size_t used = 0;
+        const unsigned long n = std::stoul(*v, &used);
+        if (used != v->size() || n > 0xFFFFFFFFul || (*v)[0] == '-') throw std::out_of_range("seed");
+        o.seed = static_cast<uint32_t>(n);
+      } catch (...) {
+        error = "--seed needs a whole number from 0 to 4294967295";
+        return std::nullopt;
+      }
+    } else if (a == "--frames") {
       auto v = value(i, a);
       if (!v) return std::nullopt;
       try {

@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the casework program.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct Options {
   std::optional<std::string> lang;
   std::optional<std::string> scene;
   bool verbose = false;
+  std::optional<uint32_t> seed;  // room randomness; unset: a fresh seed each launch (windowed)
   int frames = 30;  // headless without a script: frames to run before exiting
   bool framesGiven = false;  // --frames also bounds a windowed run (smoke tests)
   std::vector<std::string> saveCommand;  // "save export|import FILE|list"

@@ -67,6 +67,13 @@ bool Registry::Invoke(Component& c, std::string_view method) {
   return true;
 }
 
+bool Registry::Invoke(Component& c, std::string_view method, const nlohmann::json& argument) {
+  const TypeInfo* info = c.type();
+  if (!info) return false;
+  const auto it = info->methodsWithArgument.find(method);
+  return it != info->methodsWithArgument.end() && it->second(c, argument);
+}
+
 std::vector<const TypeInfo*> Registry::All() const {
   std::vector<const TypeInfo*> out;
   for (const auto& [name, info] : byName_) out.push_back(info.get());

@@ -45,11 +45,17 @@ struct TypeInfo {
   // Methods whose names are known only at run time (one per entry of a game table, say): maps a
   // name to its method, or to an empty function for a name it does not know.
   std::function<std::function<void(Component&)>(std::string_view)> resolveMethod;
+  // Methods taking one literal argument ("Panel.ClickNum(3)"): false when the literal does not fit
+  // the parameter (a text for a number, a fraction for an integer), and nothing was called.
+  std::map<std::string, std::function<bool(Component&, const nlohmann::json&)>, std::less<>> methodsWithArgument;
 
   const FieldInfo* FindField(std::string_view field) const;
   // The registered method of that name, else the resolver's; empty when there is none.
   std::function<void(Component&)> FindMethod(std::string_view method) const;
   bool HasMethod(std::string_view method) const { return static_cast<bool>(FindMethod(method)); }
+  bool HasMethodWithArgument(std::string_view method) const {
+    return methodsWithArgument.find(method) != methodsWithArgument.end();
+  }
 };
 
 template <class T>
@@ -80,6 +86,38 @@ class TypeBuilder {
 
   TypeBuilder& Method(std::string name, void (T::*method)()) {
     info_.methods.emplace(std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); });
+    return *this;
+  }
+
+  // One literal argument: bool, an integer type, float or double, std::string or std::string_view.
+  template <class A>
+  TypeBuilder& Method(std::string name, void (T::*method)(A)) {
+    using V = std::remove_cvref_t<A>;
+    info_.methodsWithArgument.emplace(std::move(name), [method](Component& c, const nlohmann::json& arg) {
+      T& self = static_cast<T&>(c);
+      if constexpr (std::is_same_v<V, bool>) {
+        if (!arg.is_boolean()) return false;
+        (self.*method)(arg.get<bool>());
+      } else if constexpr (std::is_integral_v<V>) {
+        if (!arg.is_number_integer()) return false;
+        const long long v = arg.get<long long>();
+        if (v < static_cast<long long>(std::numeric_limits<V>::min()) ||
+            v > static_cast<long long>(std::numeric_limits<V>::max())) {
+          return false;
+        }
+        (self.*method)(static_cast<V>(v));
+      } else if constexpr (std::is_floating_point_v<V>) {
+        if (!arg.is_number()) return false;
+        (self.*method)(arg.get<V>());
+      } else {
+        static_assert(std::is_same_v<V, std::string> || std::is_same_v<V, std::string_view>,
+                      "a data-callable argument is a bool, a number or a text");
+        if (!arg.is_string()) return false;
+        const std::string text = arg.get<std::string>();
+        (self.*method)(text);
+      }
+      return true;
+    });
     return *this;
   }
 
@@ -122,6 +160,9 @@ class Registry {
   void ApplyFields(Component& c, const nlohmann::json& data, std::string_view where) const;
   // Calls a registered method. False (nothing called) when the type has no such method.
   static bool Invoke(Component& c, std::string_view method);
+  // The same with one literal argument; false when there is no such method or the literal does
+  // not fit its parameter.
+  static bool Invoke(Component& c, std::string_view method, const nlohmann::json& argument);
 
   std::vector<const TypeInfo*> All() const;
 

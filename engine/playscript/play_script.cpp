@@ -164,8 +164,10 @@ GameObject* PlayScript::Resolve(const std::string& name, std::string& error) {
           if (!f) continue;
           const nlohmann::json v = f->get(*c);
           if (!v.is_string()) continue;
+          // "@Method" and "@Method(3)" name the binding's method part as the data spells it.
           const std::string b = v.get<std::string>();
-          const size_t dot = b.rfind('.');
+          const size_t open = b.find('(');
+          const size_t dot = b.rfind('.', open == std::string::npos ? std::string::npos : open);
           if (dot != std::string::npos && b.substr(dot + 1) == method) return o;
         }
       }

@@ -1,8 +1,10 @@
 #include "game/flow/carrousel_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
@@ -40,7 +42,12 @@ void CarrouselManager::Describe(eng::TypeBuilder<CarrouselManager>& t) {
       .Method("UpdateTitle", &CarrouselManager::UpdateTitle);
 }
 
-int CarrouselManager::GetIndex(int pValue) { return ((pValue % kMissionCount) + kMissionCount) % kMissionCount; }
+int CarrouselManager::MissionCount() { return std::max(1, static_cast<int>(Tools::GetAllMissions().size())); }
+
+int CarrouselManager::GetIndex(int pValue) {
+  const int count = MissionCount();
+  return ((pValue % count) + count) % count;
+}
 
 std::string CarrouselManager::MissionAt(int position) {
   const StringList all = Tools::GetAllMissions();
@@ -48,7 +55,7 @@ std::string CarrouselManager::MissionAt(int position) {
 }
 
 std::string CarrouselManager::AttachmentOf(int position) {
-  std::string stem = missions[static_cast<size_t>(GetIndex(position))];
+  std::string stem = CassetteOf(GetIndex(position));
   if (!MissionUtils::IsMissionUnlocked(MissionAt(position))) stem += "_lock";
   return stem;
 }
@@ -65,7 +72,8 @@ void CarrouselManager::Awake() {
   title = FlowLinks::TextOf(w.Find("Title"), "");
   barProgress = w.Find("BarProgress");
   if (eng::GameObject* row = w.Find("Dots")) {
-    for (int i = 0; i < kMissionCount; ++i) {
+    dots.assign(static_cast<size_t>(MissionCount()), nullptr);
+    for (int i = 0; i < MissionCount(); ++i) {
       if (eng::GameObject* dot = row->Child("Dot" + std::to_string(i))) dots[static_cast<size_t>(i)] = dot->GetComponent<eng::Image>();
     }
   }
@@ -130,12 +138,15 @@ void CarrouselManager::MoveBackwards() {
 }
 
 void CarrouselManager::UpdateTitle() {
-  if (title) title->text = ToUpperText(StringTools::GetString(Selected() + "MissionTitle"));
+  if (!title) return;
+  // A case whose rooms are not in the data yet cannot be started: it says so.
+  const std::string key = MissionUtils::IsPlayable(Selected()) ? Selected() + "MissionTitle" : "mission_coming_soon";
+  title->text = ToUpperText(StringTools::GetString(key));
 }
 
 void CarrouselManager::UpdateDots() {
-  for (int i = 0; i < kMissionCount; ++i) {
-    if (eng::Image* dot = dots[static_cast<size_t>(i)]) dot->sprite = i == index ? circleFill : circle;
+  for (size_t i = 0; i < dots.size(); ++i) {
+    if (eng::Image* dot = dots[i]) dot->sprite = static_cast<int>(i) == index ? circleFill : circle;
   }
 }
 
@@ -208,6 +219,10 @@ eng::Routine CarrouselManager::StartAfterFeed() {
 void CarrouselManager::StartMission() {
   clicking = false;
   const std::string mission = Selected();
+  if (!MissionUtils::IsPlayable(mission)) {
+    eng::log::Warning("The case ", mission, " has no first scene yet: it stays coming soon");
+    return;
+  }
   if (MissionUtils::IsMissionUnlocked(mission)) {
     ShowModals(mission);
     return;

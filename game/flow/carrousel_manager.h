@@ -4,6 +4,7 @@
 // its interview, resumes it where it was left, or offers to replay it.
 #include <array>
 #include <climits>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -21,16 +22,17 @@ namespace game {
 
 class CarrouselManager : public eng::Component {
  public:
-  static constexpr int kMissionCount = 6;
+  // The registered cases; each has a cassette, "1", "2", ... in carousel order.
+  static int MissionCount();
   static constexpr int kNoBack = INT_MAX;
   static constexpr float kSelectDelay = 0.25f;
   static constexpr float kBarFade = 0.3f;
-  static inline const std::array<const char*, kMissionCount> missions = {"1", "2", "3", "4", "5", "6"};
+  static std::string CassetteOf(int index) { return std::to_string(index + 1); }
 
   eng::SkeletonAnimation* carrousel = nullptr;
   eng::Text* title = nullptr;
   int index = 0;
-  std::array<eng::Image*, kMissionCount> dots{};
+  std::vector<eng::Image*> dots;  // one per case; a case without a dot in the scene has none
   eng::GameObject* barProgress = nullptr;
   std::string circle = "Sprites/Carrousel/dot";
   std::string circleFill = "Sprites/Carrousel/dot_fill";

@@ -94,7 +94,7 @@ eng::GameObject* InterviewManager::GroupOf(const CaseRecord* record) const {
 }
 
 void InterviewManager::Start() {
-  General::ActionsInactive = false;
+  InputLock::ReleaseAll();  // the interview starts with input free, whatever came before
   if (HUD* hud = HUD::Instance()) {
     hud->TurnOffTutorial();
     hud->HideAllIcons();
@@ -135,10 +135,22 @@ void InterviewManager::RestoreSceneState() {
 void InterviewManager::StartDialog() {
   const bool end = Tools::GetPrefGlobalBool(PrefsKeys::EndMission, false);
   Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Interview);
-  if (HUD* hud = HUD::Instance(); hud && hud->dialogController) hud->dialogController->ShowDialog(DialogKey(mission, end));
+  bool shown = false;
+  if (HUD* hud = HUD::Instance(); hud && hud->dialogController) {
+    shown = hud->dialogController->ShowDialog(DialogKey(mission, end));
+  }
   Tools::SetPrefGlobalBool(PrefsKeys::EndMission, false);
   // The case is over: continue must no longer lead back into it.
   if (end) Tools::DeletePrefsGlobalKey(PrefsKeys::LastScenePlayedGlobal);
+  if (shown) return;
+  // No conversation to wait for (its key is missing from the dialogue file): the interview goes
+  // on to where that conversation's last line would have led, instead of hanging.
+  eng::log::Error("The interview has no dialog \"", DialogKey(mission, end), "\"; going on without it");
+  if (end) {
+    ClosingEnds();
+  } else {
+    OpeningEnds();
+  }
 }
 
 void InterviewManager::DestroyMusic() {

@@ -1,6 +1,7 @@
 #include "game/flow/machine_manager.h"
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
@@ -65,7 +66,13 @@ eng::Routine MachineManager::EndAfterMachine() {
 
 void MachineManager::EndAnimation() {
   const std::string room = FirstRoomOf(mission);
-  if (room.empty()) return;
+  if (room.empty() || !MissionUtils::IsPlayable(mission)) {
+    // Nothing to send the player into: the case's state stays as it is, and the carousel is
+    // where the player can choose again.
+    eng::log::Error("The machine has no first scene for ", mission, "; back to the carousel");
+    Tools::LoadScene("Carrousel", kFade, SoundFx::None);
+    return;
+  }
   // Every case begins from an empty scope, first time, restart or replay alike.
   Tools::DeleteAllMissionPrefs(mission);
   LocalizationManager::Reload(mission);

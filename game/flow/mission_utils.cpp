@@ -1,6 +1,11 @@
 #include "game/flow/mission_utils.h"
 
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "engine/runtime/engine.h"
+#include "game/context/game_engine.h"
 #include "game/state/cases.h"
+#include "game/state/scenes.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
 
@@ -22,6 +27,13 @@ void MissionUtils::UnlockMissionsToTarget(std::string_view mission) {
 
 bool MissionUtils::IsFinished(std::string_view mission) {
   return Tools::GetPrefBool(mission, PrefsKeys::SuccessProcessed, false);
+}
+
+bool MissionUtils::IsPlayable(std::string_view mission) {
+  const std::string first = Scenes::FirstOf(mission);
+  if (first.empty() || !HasGameEngine()) return false;
+  const eng::Resources* resources = GameEngine().world().resources();
+  return resources && resources->Exists("Scenes/" + first, ".json");
 }
 
 std::string MissionUtils::GetNextMission(std::string_view mission) {

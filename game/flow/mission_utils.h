@@ -12,6 +12,9 @@ struct MissionUtils {
   static void UnlockMissionsToTarget(std::string_view mission);
   // "SuccessProcessed" in the mission's own scope.
   static bool IsFinished(std::string_view mission);
+  // The case can be started: it is registered and its first scene is in the data. A case still
+  // without its rooms shows as coming soon.
+  static bool IsPlayable(std::string_view mission);
   // The first case for an empty name; the following mission; the last one returns itself.
   static std::string GetNextMission(std::string_view mission);
   // Position in the carousel list; -1 for a name that is not a mission.

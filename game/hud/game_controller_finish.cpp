@@ -62,7 +62,7 @@ void GameController::SetupSuccessState() {
   engine().SetTimeScale(1);
   Tools::SetPrefGlobalInt(PrefsKeys::CurrentCarrouselIndex,
                           GetIndex(Tools::GetPrefGlobalInt(PrefsKeys::CurrentCarrouselIndex, 0) + 1));
-  General::ActionsInactive = false;
+  InputLock::ReleaseAll();  // the case is over: nothing of it may keep input locked
   Tools::LoadScene(Scenes::Interview);
 }
 

@@ -21,6 +21,7 @@
 #include "game/hud/named_objects.h"
 #include "game/hud/ui_alpha.h"
 #include "game/inventory/grid_manager.h"
+#include "game/scene/puzzle_panel.h"
 #include "game/state/cases.h"
 #include "game/state/general.h"
 #include "game/state/missions.h"
@@ -84,7 +85,7 @@ HUD* HUD::Instance() {
 void HUD::Destroy() {
   destroyed = true;
   Tools::showingSpotlights = false;
-  General::ActionsInactive = false;
+  InputLock::ReleaseAll();  // a HUD going or coming back starts with input free
   General::ReturningItem = false;
   if (HasGameEngine()) GameEngine().input().SetMultiTouchEnabled(true);
   DestroyIfExists();
@@ -171,7 +172,7 @@ void HUD::Initialize() {
   engine().input().SetMultiTouchEnabled(true);
   Tools::showingSpotlights = false;
   selectedAction = Action::USE;
-  General::ActionsInactive = false;
+  InputLock::ReleaseAll();  // a HUD going or coming back starts with input free
   currentMission = Tools::GetCurrentMission();
   ui::SetActive(timePassedPanel, false);
   RestoreState();
@@ -309,7 +310,8 @@ void HUD::Update() {
 
 void HUD::HandleKeys() {
   eng::Input& input = engine().input();
-  if (input.GetKeyUp(SDLK_ESCAPE) && !IsTutorial()) {
+  // An open puzzle panel takes Escape for itself (it closes).
+  if (input.GetKeyUp(SDLK_ESCAPE) && !IsTutorial() && !PuzzlePanel::AnyOpen()) {
     if (NamedObjects::DestroyNamed("ConfirmHelpModal")) return;
     if (Showing) {
       HideInventory(false);

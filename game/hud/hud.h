@@ -58,6 +58,8 @@ class HUD : public eng::Component, public InventoryHost, public DialogHost {
   static constexpr float kFlightAlpha = 0.3f;
   static constexpr float kTransition = 0.4f;   // the curtain, each way
   static constexpr float kNotibarSlide = 0.35f;
+  static constexpr const char* kSaveFailedNotice = "save_failed_notice";
+  static constexpr float kSaveFailedSeconds = 6;
   static constexpr float kTimePassedFade = 2;
   static constexpr float kMapFade = 0.5f;
   static constexpr float kActivationProgress = 0.9f;  // a background load is ready to switch
@@ -189,8 +191,10 @@ class HUD : public eng::Component, public InventoryHost, public DialogHost {
   // ---- notification bar, time-passed and red panels, guilt bar (hud_panels.cpp)
   void ShowNotibar(std::string_view message, float seconds);
   void HideNotibar(float speed);
+  // The panel outlives rooms; callbacks given with their `owner` (the room that asked) are
+  // dropped if that object is gone by the time they are due.
   void ShowTimePassed(std::string_view value, std::function<void()> middleCallback,
-                      std::function<void()> finalCallback, float time);
+                      std::function<void()> finalCallback, float time, eng::GameObject* owner = nullptr);
   void ShowRedPanel();
   void Hide();
   void HideRedPanel();

@@ -7,9 +7,11 @@
 #include "game/hud/menu_controller.h"
 #include "game/inventory/grid_item.h"
 #include "game/inventory/grid_manager.h"
+#include "game/localization/string_tools.h"
 #include "game/scene/room_links.h"
 #include "game/scene/scene_hooks.h"
 #include "game/scene/scene_transition.h"
+#include "game/state/tools_state.h"
 
 namespace game {
 namespace {
@@ -65,6 +67,7 @@ void InstallRoomLinks() {
   };
   h.removeItem = [](std::string_view item) { WithHud([item](HUD& hud) { hud.RemoveItem(item); }); };
   h.hideInventory = [](bool sound) { WithHud([sound](HUD& hud) { hud.HideInventory(sound); }); };
+  h.killDialog = [] { WithHud([](HUD& hud) { hud.KillDialog(); }); };
   h.hideSelectedItem = [] { WithHud([](HUD& hud) { hud.HideSelectedItem(); }); };
   h.grid = []() -> GridManager* {
     HUD* hud = HUD::Instance();
@@ -99,6 +102,17 @@ void InstallRoomLinks() {
 void InstallHudLinks() {
   InstallRoomLinks();
   InstallSceneHooks();
+  // A failed save is shown, not only logged: a small notice on the HUD's notification bar, once
+  // per failure streak, taken down when a save succeeds again.
+  Tools::SetSaveStatusHandler([](bool failing) {
+    HUD* hud = HUD::Existing();
+    if (!hud) return;
+    if (failing) {
+      hud->ShowNotibar(StringTools::GetString(HUD::kSaveFailedNotice), HUD::kSaveFailedSeconds);
+    } else {
+      hud->HideNotibar(HUD::kNotibarSlide);
+    }
+  });
 }
 
 }  // namespace game

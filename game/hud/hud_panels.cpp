@@ -83,9 +83,23 @@ void HUD::HideNotibar(float speed) {
 
 // ---------------------------------------------------------------- time passed
 
+namespace {
+
+// `callback`, run only while `owner` (when given) still exists and is not going.
+std::function<void()> TiedTo(eng::GameObject* owner, std::function<void()> callback) {
+  if (!owner || !callback) return callback;
+  return [handle = owner->Handle(), callback = std::move(callback)] {
+    const std::shared_ptr<eng::GameObject> alive = handle.lock();
+    if (alive && !alive->IsDestroyed()) callback();
+  };
+}
+
+}  // namespace
+
 void HUD::ShowTimePassed(std::string_view value, std::function<void()> middleCallback,
-                         std::function<void()> finalCallback, float time) {
-  StartRoutine(TimePassed(std::string(value), std::move(middleCallback), std::move(finalCallback), time));
+                         std::function<void()> finalCallback, float time, eng::GameObject* owner) {
+  StartRoutine(TimePassed(std::string(value), TiedTo(owner, std::move(middleCallback)),
+                          TiedTo(owner, std::move(finalCallback)), time));
 }
 
 eng::Routine HUD::TimePassed(std::string value, std::function<void()> middle, std::function<void()> final, float time) {

@@ -72,6 +72,8 @@ bool CombinationEquals(std::string_view comb, std::string_view one, std::string_
 
 std::string ItemIdOf(const GridItem& item) { return item.itemName; }
 std::string ObjectNameOf(const Interactable& object) { return object.objectName(); }
+void KillDialog() { Call(hooks().killDialog); }
+
 bool GenericModalShowing() { return hooks().genericModalShowing ? hooks().genericModalShowing() : false; }
 float ScreenDensity() { return hooks().screenDensity ? hooks().screenDensity() : 0.f; }
 

@@ -47,6 +47,7 @@ struct RoomLinkHooks {
   std::function<void(std::string_view key, eng::Color color, bool close, float pTime)> presenterShout;
   std::function<void(std::string_view key)> showDialog;
   std::function<void(std::string_view key)> showOptions;
+  std::function<void()> killDialog;  // whatever the presenter shows ends at once
   // Scene transition (Tools.LoadScene)
   std::function<void(std::string_view scene, float fadeOutTime, SoundFx sound)> loadScene;
   // Generic panels
@@ -86,6 +87,7 @@ inline constexpr eng::Color kRoomShoutColor{242.f / 255.f, 180.f / 255.f, 9.f / 
 inline void RoomShout(std::string_view key) { PresenterShout(key, kRoomShoutColor, true, -1.f); }
 void ShowDialog(std::string_view key);
 void ShowOptions(std::string_view key);
+void KillDialog();
 // Transition
 void LoadScene(std::string_view scene, float fadeOutTime, SoundFx sound);
 // Inventory and combinations

@@ -3,6 +3,8 @@
 // describe what is happening on screen right now.
 #include <string>
 
+#include "game/state/input_lock.h"
+
 namespace game {
 
 struct General {
@@ -12,7 +14,8 @@ struct General {
   static constexpr float SceneLoaderWait = 3;         // seconds
   static constexpr float SceneLoaderTimeTrigger = 60; // seconds
 
-  static inline bool ActionsInactive = false;  // a scripted sequence runs: taps are ignored
+  // A scripted sequence runs: taps are ignored. True while any InputLock is held.
+  static inline const ActionsInactiveState ActionsInactive{};
   static inline bool ShowingModal = false;     // a puzzle panel or modal window is open
   static inline bool ReturningItem = false;    // an item animation is running
   static inline bool PickingItem = false;
@@ -21,7 +24,8 @@ struct General {
 
   // Back to the state at start-up.
   static void ResetTransientFlags() {
-    ActionsInactive = ShowingModal = ReturningItem = PickingItem = ShownRateModalInSession = false;
+    InputLock::ReleaseAll();
+    ShowingModal = ReturningItem = PickingItem = ShownRateModalInSession = false;
     SelectedMision.clear();
   }
 };

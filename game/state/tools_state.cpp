@@ -20,6 +20,20 @@ NewHintHandler& newHintHandler() {
   static NewHintHandler h;
   return h;
 }
+SaveStatusHandler& saveStatusHandler() {
+  static SaveStatusHandler h;
+  return h;
+}
+bool savesFailing = false;
+
+// A failure is logged by the storage; here the player is told when a streak starts or ends.
+void SaveNow() {
+  const bool failed = !Prefs::Save();
+  if (failed == savesFailing) return;
+  savesFailing = failed;
+  if (saveStatusHandler()) saveStatusHandler()(failed);
+}
+
 HelpValuesSource& helpValuesSource() {
   static HelpValuesSource s;
   return s;
@@ -34,7 +48,7 @@ void SaveAfterWrite() {
     savePending = true;
     return;
   }
-  Prefs::Save();  // a failure is logged by the storage; the game goes on with memory intact
+  SaveNow();  // a failure is logged by the storage; the game goes on with memory intact
 }
 
 void Shout(std::string_view shout) {
@@ -58,12 +72,14 @@ SaveScope::SaveScope() { ++saveScopes; }
 SaveScope::~SaveScope() {
   if (--saveScopes == 0 && savePending) {
     savePending = false;
-    Prefs::Save();
+    SaveNow();
   }
 }
 
 void SetShoutHandler(ShoutHandler handler) { shoutHandler() = std::move(handler); }
 void SetNewHintHandler(NewHintHandler handler) { newHintHandler() = std::move(handler); }
+void SetSaveStatusHandler(SaveStatusHandler handler) { saveStatusHandler() = std::move(handler); }
+bool SavesFailing() { return savesFailing; }
 void SetHelpValuesSource(HelpValuesSource source) { helpValuesSource() = std::move(source); }
 
 // Global keys -------------------------------------------------------------------------------

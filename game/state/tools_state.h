@@ -123,6 +123,11 @@ using NewHintHandler = std::function<void()>;                       // game cont
 using HelpValuesSource = std::function<StringList(std::string_view mission)>;  // replaces the cases' hint lists (tests)
 void SetShoutHandler(ShoutHandler handler);
 void SetNewHintHandler(NewHintHandler handler);
+// Told once when saves start failing (true) and once when one succeeds again (false), so the
+// player sees a failure streak once; the game goes on either way.
+using SaveStatusHandler = std::function<void(bool failing)>;
+void SetSaveStatusHandler(SaveStatusHandler handler);
+bool SavesFailing();
 void SetHelpValuesSource(HelpValuesSource source);
 
 }  // namespace game::Tools

@@ -44,8 +44,9 @@ void MonsterRoomManager::Start() {
 
 void MonsterRoomManager::OnDestroy() {
   // Leaving while the monster walks (pause, quit to the menu) must not carry its input lock
-  // into the next scene: the walk that would have lifted it dies with the room.
-  if (scaring || trapping) General::ActionsInactive = false;
+  // into the next scene: the walk that would have lifted it dies with the room, and so does the
+  // lock (the token goes with the room anyway; released here before the base's cleanup).
+  inputLock_.Release();
   MonsterBaseManager::OnDestroy();
 }
 
@@ -223,7 +224,7 @@ void MonsterRoomManager::ClickCloset() {
     GameShout("hit.closet.regular");  // nobody left inside
   } else {
     doScare = true;
-    General::ActionsInactive = true;
+    inputLock_.Hold();
     Scare();
   }
 }

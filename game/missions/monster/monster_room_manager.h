@@ -13,6 +13,7 @@
 
 #include "engine/core/registry.h"
 #include "game/missions/monster/monster_base_manager.h"
+#include "game/state/input_lock.h"
 
 namespace eng {
 class GameObject;
@@ -49,6 +50,8 @@ class MonsterRoomManager : public MonsterBaseManager {
   bool doScare = false;   // the next closet tap (light off) may let the monster out
   bool scaring = false;   // the monster is out, scaring the boy
   bool trapping = false;  // the monster walks into the trap
+  // Held while the monster walks or is caught: taps wait. It goes with the room.
+  InputLock inputLock_;
   bool trapped = false;   // mirror of "MonsterTrapped"
 
   void Start() override;

@@ -34,7 +34,7 @@ void MonsterRoomManager::HideClosetOpen(float delay) {
 
 void MonsterRoomManager::Scare() {
   if (!monster) {
-    General::ActionsInactive = false;
+    inputLock_.Release();
     return;
   }
   eng::GameObject* m = &monster->gameObject();
@@ -64,7 +64,7 @@ void MonsterRoomManager::ScareDone() {
   HideClosetOpen(0);
   PlaySound(SoundFx::FoldingClose);
   scaring = false;
-  General::ActionsInactive = false;
+  inputLock_.Release();
   if (monster) monster->gameObject().SetActive(false);
 }
 
@@ -81,7 +81,7 @@ void MonsterRoomManager::SendMonsterBack() {
     scaring = false;
     retreating_ = false;
     // The closet tap's lock ends here, as the scare's own end does.
-    General::ActionsInactive = false;
+    inputLock_.Release();
     if (monster) monster->gameObject().SetActive(false);
   });
 }
@@ -90,12 +90,12 @@ void MonsterRoomManager::TrapMonster() {
   if (!monster) return;
   eng::GameObject* m = &monster->gameObject();
   m->SetActive(true);
-  General::ActionsInactive = true;
+  inputLock_.Hold();
   if (moonBasket) {
     if (auto entry = moonBasket->SetAnimation(4, "trapped", false)) {
-      entry->onComplete = [](eng::TrackEntry&) { General::ActionsInactive = false; };
+      entry->onComplete = [this](eng::TrackEntry&) { inputLock_.Release(); };
     } else {
-      General::ActionsInactive = false;
+      inputLock_.Release();
     }
   }
   // From wherever it is (a scare may have it half-way), always a walk from the closet.
@@ -128,7 +128,7 @@ void MonsterRoomManager::HandleEvent(const eng::AnimationEvent& e) {
 
 void MonsterRoomManager::HandleEventMoon(const eng::AnimationEvent& e) {
   if (e.name != "monster-trapped" || trapped) return;
-  General::ActionsInactive = true;
+  inputLock_.Hold();
   PlaySound(SoundFx::BoxCheck2);
   if (monster) monster->SetAnimation(0, "trapped", false);
   // The basket has dropped and its rope hangs loose: the boy lets go of it.

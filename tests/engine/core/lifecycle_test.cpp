@@ -84,4 +84,45 @@ TEST(Bindings, CallOnlyRegisteredMethods) {
   EXPECT_EQ(r->count, expected);
 }
 
+TEST(Bindings, CarryOneLiteralArgumentOfTheMethodsType) {
+  World w;
+  w.LoadSceneFromData("S", json::parse(R"({"objects": [{"name": "Recorder", "components": [{"type": "Recorder"}]}]})"));
+  auto* r = w.Find("Recorder")->GetComponent<coretest::Recorder>();
+  struct Case { const char* text; bool trigger; bool ok; int count; } cases[] = {
+      {"Recorder.BumpBy(3)", false, true, 3},         {"Recorder:BumpBy(-1)", true, true, 2},
+      {"Recorder.BumpBy(2.5)", false, false, 2},      {"Recorder.BumpBy(\"3\")", false, false, 2},
+      {"Recorder.BumpBy(99999999999)", false, false, 2}, {"Recorder.BumpBy()", false, false, 2},
+      {"Recorder.BumpBy(3", false, false, 2},         {"Recorder.BumpBy([3])", false, false, 2},
+      {"Recorder.BumpBy", false, false, 2},           {"Recorder.Bump(1)", false, false, 2},
+      {"Recorder.Toggle(true)", false, true, 1},      {"Recorder.Toggle(1)", false, false, 1},
+      {"Recorder.Nothing(1)", false, false, 1},       {"Nobody.BumpBy(1)", false, false, 1},
+  };
+  for (const auto& c : cases) {
+    auto result = c.trigger ? eng::InvokeTrigger(w, c.text) : eng::InvokeBinding(w, c.text);
+    EXPECT_EQ(result.ok, c.ok) << c.text << " " << result.error;
+    EXPECT_EQ(result.ok, result.error.empty()) << c.text;
+    EXPECT_EQ(r->count, c.count) << c.text;
+  }
+  EXPECT_TRUE(eng::InvokeBinding(w, "Recorder.Relabel(\"a.b(c)\")").ok);
+  EXPECT_EQ(r->label, "a.b(c)") << "dots and brackets inside the text belong to it";
+  EXPECT_TRUE(eng::InvokeBinding(w, "Recorder.SetSpeed(2)").ok) << "an integer literal fits a float";
+  EXPECT_FLOAT_EQ(r->speed, 2);
+}
+
+TEST(Bindings, ParseNamesTheTargetTheMethodAndTheArgument) {
+  const auto b = eng::ParseBinding("Panel.ClickNum(3)", '.');
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->target, "Panel");
+  EXPECT_EQ(b->method, "ClickNum");
+  ASSERT_TRUE(b->argument);
+  EXPECT_EQ(*b->argument, 3);
+  const auto t = eng::ParseBinding("A.B:Method", ':');
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->target, "A.B");
+  EXPECT_FALSE(t->argument);
+  std::string error;
+  EXPECT_FALSE(eng::ParseBinding("Panel.ClickNum(x)", '.', &error));
+  EXPECT_NE(error.find("literal"), std::string::npos) << error;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tests/game/dialogue/presenter_fixture.h"
 
 #include "game/dialogue/dialog_text_time.h"
+#include "tests/game/state/test_input_lock.h"
 
 namespace presentertest {
 namespace {
@@ -174,7 +175,7 @@ TEST_F(PresenterTest, TapsAreIgnoredWhileActionsAreInactive) {
   Make();
   d->ShowDialog("talk");
   Step(0.5);
-  game::General::ActionsInactive = true;
+  testsupport::TestInputLock().Hold();
   d->ClickEmpty();
   EXPECT_EQ(Text(), "Hello there.");
 }

@@ -1,9 +1,14 @@
 // The mission carousel: wrapping, unlocking up to a locked cassette, the progress bar, one
 // selection at a time, resume with "AvoidDoorsEffect" and restart.
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/anim/skeleton_animation.h"
 #include "flow_fixture.h"
 #include "game/flow/carrousel_manager.h"
 #include "game/flow/mission_utils.h"
+#include "game/state/cases.h"
 
 namespace flowtest {
 namespace {
@@ -14,6 +19,21 @@ using game::MissionUtils;
 class Carrousel : public FlowFixture {
  public:
   CarrouselManager* carrousel() { return Component<CarrouselManager>("CarrouselManager"); }
+  // The cases these tests start need a first room; stubs stand in for the ones not built yet.
+  void SetUp() override {
+    FlowFixture::SetUp();
+    overlay_ = fs::temp_directory_path() / ("casework_carrousel_" + std::to_string(::getpid()));
+    fs::create_directories(overlay_ / "Scenes");
+    for (const char* room : {"DogDoors", "WarDoors"}) std::ofstream(overlay_ / "Scenes" / (std::string(room) + ".json")) << R"({"objects": []})";
+    engine().resources().AddOverlay(overlay_);
+  }
+  void TearDown() override {
+    FlowFixture::TearDown();
+    std::error_code ec;
+    fs::remove_all(overlay_, ec);
+  }
+  fs::path overlay_;
+
   void Open(int index) {
     game::Tools::SetPrefGlobalInt("CurrentCarrouselIndex", index);
     MissionUtils::UnlockMission("Monster");
@@ -52,6 +72,33 @@ TEST_F(Carrousel, SelectingALockedMissionUnlocksItAndEveryOneBefore) {
   ASSERT_EQ(scene(), "Carrousel");
   for (int i = 0; i < 5; ++i) EXPECT_EQ(CarrouselManager::AttachmentOf(i), std::to_string(i + 1)) << i;
   EXPECT_EQ(CarrouselManager::AttachmentOf(5), "6_lock");
+}
+
+TEST_F(Carrousel, ACaseWithoutItsFirstRoomIsComingSoonAndKeepsItsState) {
+  game::CaseRecord r;
+  r.name = "Unbuilt";
+  r.slot = 100;
+  r.firstScene = "UnbuiltDoors";  // in no data folder
+  r.scenes = {r.firstScene};
+  game::Cases::Register(std::move(r));
+  struct Drop {
+    ~Drop() { game::Cases::Unregister("Unbuilt"); }
+  } drop;  // other tests see the six cases only
+  const int index = static_cast<int>(game::Tools::GetAllMissions().size()) - 1;
+  MissionUtils::UnlockMissionsToTarget("Unbuilt");
+  game::Tools::SetPrefBool("Unbuilt", "SomethingDone", true);
+  Open(index);
+  EXPECT_EQ(TextOf("Title"), "COMING SOON");
+  Select();
+  Seconds(1);
+  EXPECT_EQ(scene(), "Carrousel");
+  EXPECT_FALSE(game::GenericUIModal::Showing || game::MissionModal::Showing);
+  EXPECT_TRUE(game::Tools::GetPrefBool("Unbuilt", "SomethingDone", false));
+  // The machine, reached with it anyway (a store from a build that had it), wipes nothing.
+  game::Tools::SetPrefGlobalString("CurrentMission", "Unbuilt");
+  Load("Machine");
+  EXPECT_TRUE(UntilScene("Carrousel", 12));
+  EXPECT_TRUE(game::Tools::GetPrefBool("Unbuilt", "SomethingDone", false));
 }
 
 TEST_F(Carrousel, TwoQuickSelectionsStartOne) {

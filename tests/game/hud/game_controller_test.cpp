@@ -9,6 +9,7 @@
 #include "game/scene/tools_visual.h"
 #include "game/state/prefs_keys.h"
 #include "tests/game/hud/hud_fixture.h"
+#include "tests/game/state/test_input_lock.h"
 
 namespace hudtest {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(ControllerDoorsTest, KeyHDoesNothingInADoorScene) {
 TEST_F(ControllerTest, ThePagerButtonAsksForAHintUnlessActionsAreInactive) {
   Hud().ClickShowPager();
   EXPECT_EQ(hints, std::vector<bool>({true}));
-  game::General::ActionsInactive = true;
+  testsupport::TestInputLock().Hold();
   Hud().ClickShowPager();
   EXPECT_EQ(hints.size(), 1u);
 }
@@ -197,7 +198,7 @@ TEST_P(SuccessTest, CompletesTheMissionAndGoesToTheInterview) {
   namespace T = game::Tools;
   T::SetPrefGlobalInt(game::PrefsKeys::CurrentCarrouselIndex, c.carouselBefore);
   T::SetPrefGlobalString(game::PrefsKeys::LastScenePlayedGlobal, "HudRoom");
-  game::General::ActionsInactive = true;
+  testsupport::TestInputLock().Hold();
   engine().SetTimeScale(0);
   game::SoundsManager::Instance()->PlayMusic(game::MusicFx::ChillMusic, true);
   game::MenuController::Instance();  // there since the menus; it would load the strings again
@@ -271,7 +272,7 @@ TEST_F(ControllerTest, TheExitControlIsRefusedDuringARoomChangeOrAScriptedScene)
   controller->ClickFinishMission();
   EXPECT_EQ(PendingScene(), "");
   HUD::FadingScene = false;
-  game::General::ActionsInactive = true;
+  testsupport::TestInputLock().Hold();
   controller->ClickFinishMission();
   EXPECT_EQ(PendingScene(), "");
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/game/hud/hud_fixture.h"
+#include "tests/game/state/test_input_lock.h"
 
 namespace hudtest {
 namespace {
@@ -85,8 +86,8 @@ TEST_F(InventoryTest, RefusesToOpenWhileSomethingElseRuns) {
     std::function<void(InventoryTest&)> arrange;
     std::function<void()> undo;
   } cases[] = {
-      {"actions inactive", [](InventoryTest&) { game::General::ActionsInactive = true; },
-       [] { game::General::ActionsInactive = false; }},
+      {"actions inactive", [](InventoryTest&) { testsupport::TestInputLock().Hold(); },
+       [] { testsupport::TestInputLock().Release(); }},
       {"room change closing", [](InventoryTest&) { HUD::FadingOut = true; }, [] { HUD::FadingOut = false; }},
       {"room change opening", [](InventoryTest&) { HUD::FadingIn = true; }, [] { HUD::FadingIn = false; }},
       {"pause panel", [](InventoryTest& t) { t.world().CreateObject("PauseModal"); }, [] {}},

@@ -2,6 +2,7 @@
 // icons, the corner text, the guilt bar and the clean-up of a scene's panels.
 #include "engine/ui/text.h"
 #include "tests/game/hud/hud_fixture.h"
+#include "tests/game/state/test_input_lock.h"
 
 namespace hudtest {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(HudFixture, ALaterHudDestroysItselfAndTheFirstStays) {
 
 TEST_F(HudFixture, DestroyEndsTheHudAndItsFlags) {
   Hud();
-  game::General::ActionsInactive = true;
+  testsupport::TestInputLock().Hold();
   game::General::ReturningItem = true;
   engine().input().SetMultiTouchEnabled(false);
   HUD::Destroy();

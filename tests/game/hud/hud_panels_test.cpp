@@ -37,6 +37,18 @@ TEST_F(PanelsTest, TheNotificationBarSlidesInWaitsAndSlidesOut) {
   EXPECT_FLOAT_EQ(bar->transform.position.y, 200);
 }
 
+TEST_F(PanelsTest, ARoomsTimePassedCallbacksGoWithTheRoom) {
+  HUD& hud = Hud();
+  std::vector<std::string> calls;
+  eng::GameObject& room = world().CreateObject("GoneRoom");
+  hud.ShowTimePassed(
+      "Later", [&] { calls.push_back("middle"); }, [&] { calls.push_back("final"); }, 1, &room);
+  world().Destroy(&room);  // the player left before the panel got to its callbacks
+  Advance(6);
+  EXPECT_FALSE(hud.showingTimePassed) << "the panel itself finishes";
+  EXPECT_TRUE(calls.empty()) << "nothing calls back into the room that is gone";
+}
+
 TEST_F(PanelsTest, TimePassesOnAPanelThatOutlivesEveryTween) {
   HUD& hud = Hud();
   std::vector<std::string> calls;

@@ -10,6 +10,7 @@
 #include "game/scene/tools_visual.h"
 #include "game/state/general.h"
 #include "tests/game/scene/scene_visual_fixture.h"
+#include "tests/game/state/test_input_lock.h"
 
 namespace scenetest {
 namespace {
@@ -179,11 +180,11 @@ TEST_F(InteractableTest, TapsAreIgnoredWhileTheRoomChangesOrAScriptedSequenceRun
   fadingOut_ = true;
   Tap("Drawer");
   fadingOut_ = false;
-  game::General::ActionsInactive = true;
+  testsupport::TestInputLock().Hold();
   Tap("Drawer");
   EXPECT_TRUE(TapProbe::Calls().empty());
   EXPECT_FALSE(game::Interactable::click);
-  game::General::ActionsInactive = false;
+  testsupport::TestInputLock().Release();
   Tap("Drawer");
   EXPECT_EQ(TapProbe::Calls(), Strings{"RoomScript.ClickThing"});
 }

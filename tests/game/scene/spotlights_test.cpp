@@ -7,6 +7,7 @@
 #include "game/scene/tools_visual.h"
 #include "game/state/general.h"
 #include "tests/game/scene/scene_visual_fixture.h"
+#include "tests/game/state/test_input_lock.h"
 
 namespace scenetest {
 namespace {
@@ -101,9 +102,9 @@ TEST_F(SpotlightsTest, NoRevealWhileLostOrDuringAScriptedSequence) {
   showingLost_ = true;
   Tools::ShowSpotlights();
   showingLost_ = false;
-  game::General::ActionsInactive = true;
+  testsupport::TestInputLock().Hold();
   Tools::ShowSpotlights();
-  game::General::ActionsInactive = false;
+  testsupport::TestInputLock().Release();
   Seconds(0.5f);
   EXPECT_FLOAT_EQ(Alpha(), 0);
   EXPECT_FALSE(Tools::showingSpotlights);
