@@ -28,7 +28,7 @@ void DogKitchenManager::OnDestroy() {
   if (eng::GameObject* panel = world().Find(PadlockModal::kName)) {
     if (auto* padlock = panel->GetComponent<PadlockModal>()) padlock->successCallback = nullptr;
   }
-  if (unlocking_) General::ActionsInactive = false;
+  unlockLock_.Release();
   DogBaseManager::OnDestroy();
 }
 
@@ -82,10 +82,9 @@ void DogKitchenManager::UnlockFridge() {
   GameShout("comment.fridge.unlock");
   ShowSpot(Dog::Chains, false);
   Tools::FadeOutSprite(Dog::Chains);
-  unlocking_ = true;
+  unlockLock_.Hold();
   auto done = [this] {
-    unlocking_ = false;
-    General::ActionsInactive = false;
+    unlockLock_.Release();
     Deactivate(fridgeObject);
   };
   Deactivate(Dog::FridgeFace);

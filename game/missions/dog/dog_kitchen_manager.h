@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/registry.h"
+#include "game/state/input_lock.h"
 #include "game/missions/dog/dog_base_manager.h"
 
 namespace eng {
@@ -56,7 +57,7 @@ class DogKitchenManager : public DogBaseManager {
  private:
   // Drawers 1 and 3: the same toggle, with their own flag, sprite and guard.
   void ToggleDrawer(const char* flag, const char* openSprite, bool& moving);
-  bool unlocking_ = false;  // UnlockFridge's fade holds the padlock's input lock
+  InputLock unlockLock_;  // held by UnlockFridge's fade; let go with the room
 };
 
 }  // namespace game

@@ -37,13 +37,13 @@ void DogLivingManager::OnDestroy() {
 
 void DogLivingManager::Lock() {
   locked_ = true;
-  General::ActionsInactive = true;
+  lock_.Hold();
 }
 
 void DogLivingManager::Unlock() {
   if (!locked_) return;
   locked_ = false;
-  General::ActionsInactive = false;
+  lock_.Release();
 }
 
 void DogLivingManager::RestoreSceneState() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/registry.h"
+#include "game/state/input_lock.h"
 #include "engine/core/routine.h"
 #include "game/missions/dog/dog_base_manager.h"
 
@@ -90,6 +91,7 @@ class DogLivingManager : public DogBaseManager {
   void Unlock();
 
   bool locked_ = false;
+  InputLock lock_;  // held while a scripted sequence plays
 };
 
 }  // namespace game

@@ -68,7 +68,7 @@ void PadlockModal::ClickNum(int n) {
     Tools::AddProgressPref(PrefsKeysDog::FridgeUnlock, 1);
   }
   done = true;
-  General::ActionsInactive = true;
+  lock_.Hold();
   StartRoutine(WaitAndClose());
 }
 
@@ -83,13 +83,12 @@ void PadlockModal::Open() {
   opened_ = true;
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(SoundFx::PadlockOpen);
   if (successCallback) {
-    // The callback gives the input lock back at the end of its own fade.
+    // The kitchen takes its own lock for the fade before this one is let go.
     auto callback = std::move(successCallback);
     successCallback = nullptr;
     callback();
-  } else {
-    General::ActionsInactive = false;
   }
+  lock_.Release();
 }
 
 void PadlockModal::ClickClose() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/registry.h"
+#include "game/state/input_lock.h"
 #include "engine/core/routine.h"
 #include "game/missions/dog/dog_names.h"
 #include "game/missions/dog/prefs_keys_dog.h"
@@ -62,6 +63,7 @@ class PadlockModal : public eng::Component {
 
  private:
   eng::Routine WaitAndClose();
+  InputLock lock_;  // from the right combination to the end of the success wait
   // The click, the success action, once, whether the wait ran out or was cut short.
   void Open();
   void DestroyObj();
