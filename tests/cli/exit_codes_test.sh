@@ -54,7 +54,11 @@ expect_lines bad_option err 1
 # A quit request (SIGTERM) ends a waiting script at once, and not as a success.
 "$bin" --headless --script "$fx/waits_for_ever.script" --save-dir "$work/s6" >"$work/sigterm.out" 2>"$work/sigterm.err" &
 pid=$!
-sleep 1
+# Signal only once the script runs (its first step is printed): earlier, on a busy machine,
+# the signal would land before the game's handler exists.
+i=0
+while ! grep -q . "$work/sigterm.out" 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+sleep 0.5
 kill -TERM "$pid"
 i=0
 while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
