@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include "engine/core/log_rotation.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -10,7 +12,7 @@ namespace eng::log {
 namespace {
 
 struct State {
-  std::unique_ptr<std::ofstream> file;
+  RotatingFile file;
   std::vector<Sink> sinks;
   bool quiet = false;
 };
@@ -38,22 +40,14 @@ void Write(Level level, std::string_view message) {
   } else if (!s.quiet || level == Level::Error) {
     std::cerr << "[" << LevelName(level) << "] " << message << '\n';
   }
-  if (s.file && *s.file) {
-    *s.file << "[" << LevelName(level) << "] " << message << '\n';
-    s.file->flush();
-  }
+  if (s.file.IsOpen()) s.file.Append(Concat("[", LevelName(level), "] ", message, '\n'));
 }
 
 void SetFile(const std::string& path) {
   State& s = state();
-  s.file.reset();
+  s.file.Close();
   if (path.empty()) return;
-  auto f = std::make_unique<std::ofstream>(path, std::ios::app);
-  if (!*f) {
-    Write(Level::Warning, "Cannot open log file " + path);
-    return;
-  }
-  s.file = std::move(f);
+  if (!s.file.Open(path)) Write(Level::Warning, "Cannot open log file " + path);
 }
 
 void SetSink(Sink sink) {
