@@ -1,0 +1,25 @@
+// Sprite files are outside input: the declared-size readers of SVG and PNG, and decoding the
+// way the sprite cache does (an SVG drawn small; a PNG of accepted size).
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/render/image_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::string error;
+  const auto natural = eng::SvgDeclaredSize(bytes);
+  if (SDL_Surface* s = eng::DecodeSvg(bytes, natural, 24, error)) {
+    if (s->w > eng::kMaxImageSide || s->h > eng::kMaxImageSide) __builtin_trap();
+    SDL_FreeSurface(s);
+  }
+  // Large accepted PNGs only slow the search; their header checks have run above.
+  if (const auto png = eng::AcceptedPngSize(bytes, error); png && png->x * png->y <= 256 * 256) {
+    if (SDL_Surface* s = eng::DecodePng(bytes, error)) SDL_FreeSurface(s);
+  }
+  return 0;
+}
