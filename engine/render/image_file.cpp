@@ -116,7 +116,8 @@ std::optional<double> Length(std::string_view text) {
   return std::nullopt;
 }
 
-bool Usable(std::optional<double> v) { return v && *v > 0 && std::isfinite(*v) && *v < 1e9; }
+// Within what the library's single-precision reading keeps as a size.
+bool Usable(std::optional<double> v) { return v && *v >= 1e-3 && *v < 1e9; }
 
 uint32_t BigEndian32(std::string_view b, size_t at) {
   return (uint32_t{static_cast<uint8_t>(b[at])} << 24) | (uint32_t{static_cast<uint8_t>(b[at + 1])} << 16) |
@@ -158,16 +159,17 @@ SDL_Surface* DecodeSvg(std::string_view svg, std::optional<Vec2> natural, int wi
     error = "the file is too large";
     return nullptr;
   }
-  int boxWidth = kUndeclaredSvgSide, boxHeight = kUndeclaredSvgSide;
-  if (natural) {
-    const float longest = std::max(natural->x, natural->y);
-    const double wanted = width > 0 ? width : natural->x;  // 0: the declared size
-    const double scale = std::min(wanted / natural->x, static_cast<double>(kMaxImageSide) / longest);
-    boxWidth = Pixels(natural->x * scale - 0.01);
-    // One pixel of slack, so the width decides when the library reads the same size; when it
-    // reads a taller picture, the height bounds it.
-    boxHeight = std::min(Pixels(natural->y * scale) + 1, kMaxImageSide);
+  if (!natural || !(natural->x > 0) || !(natural->y > 0)) {
+    error = "it declares no size (width and height, or a viewBox)";
+    return nullptr;
   }
+  const float longest = std::max(natural->x, natural->y);
+  const double wanted = width > 0 ? width : natural->x;  // 0: the declared size
+  const double scale = std::min(wanted / natural->x, static_cast<double>(kMaxImageSide) / longest);
+  const int boxWidth = Pixels(natural->x * scale - 0.01);
+  // One pixel of slack, so the width decides when the library reads the same size; when it
+  // reads a taller picture, the height bounds it.
+  const int boxHeight = std::min(Pixels(natural->y * scale) + 1, kMaxImageSide);
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   // With both sides given the library draws within the box at the picture's own aspect.
   SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, boxWidth, boxHeight) : nullptr;

@@ -15,8 +15,6 @@ namespace eng {
 
 // Longest side, in pixels, of any raster made of a sprite file.
 inline constexpr int kMaxImageSide = 4096;
-// The box an SVG that declares no size is drawn into.
-inline constexpr int kUndeclaredSvgSide = 1024;
 
 // The size an SVG's root element declares, in pixels at 96 per inch: its width and height
 // attributes, each falling back to the viewBox's. nullopt when it declares none that is
@@ -29,9 +27,10 @@ std::optional<Vec2> PngDeclaredSize(std::string_view bytes);
 // (not a PNG, an empty side, or more than kMaxImageSide on a side).
 std::optional<Vec2> AcceptedPngSize(std::string_view bytes, std::string& error);
 
-// The SVG drawn `width` pixels wide (0: its declared width) at its declared aspect (`natural`, from SvgDeclaredSize),
-// never more than kMaxImageSide on a side. Without a declared size it is drawn at its own
-// size within a kUndeclaredSvgSide box. nullptr with `error` when it cannot be decoded.
+// The SVG drawn `width` pixels wide (0: its declared width) at its declared aspect
+// (`natural`, from SvgDeclaredSize), never more than kMaxImageSide on a side. nullptr with
+// `error` when it declares no size (the library would size it by its drawing, unbounded) or
+// cannot be decoded.
 SDL_Surface* DecodeSvg(std::string_view svg, std::optional<Vec2> natural, int width, std::string& error);
 
 // The PNG decoded, or nullptr with `error`: not a PNG, a declared size beyond kMaxImageSide on

@@ -61,11 +61,12 @@ SpriteCache::Entry& SpriteCache::Lookup(std::string_view name) {
   if (path->extension() == ".svg") {
     if (auto size = SvgDeclaredSize(*bytes)) {
       e.natural = *size;
+      e.svg = std::move(*bytes);
+      e.kind = Entry::Kind::Svg;
     } else {
-      log::Warning("Sprite ", path->string(), " declares no size: drawn within ", kUndeclaredSvgSide, " pixels");
+      log::Error("Cannot decode sprite ", path->string(), ": it declares no size (width and height, or a viewBox)");
+      e.kind = Entry::Kind::Broken;
     }
-    e.svg = std::move(*bytes);
-    e.kind = Entry::Kind::Svg;
   } else if (auto size = AcceptedPngSize(*bytes, error); !size) {
     log::Error("Cannot decode sprite ", path->string(), ": ", error);
     e.kind = Entry::Kind::Broken;
@@ -108,20 +109,14 @@ SpriteCache::Raster* SpriteCache::Rasterize(Entry& e, float scale) {
       error = "it cannot be read";
     }
   } else {
-    std::optional<Vec2> natural;
-    int width = 0;
-    if (e.natural.x > 0) {
-      natural = e.natural;
-      width = std::max(1, static_cast<int>(std::ceil(e.natural.x * scale - 0.01f)));
-    }
-    surface = DecodeSvg(e.svg, natural, width, error);
+    const int width = std::max(1, static_cast<int>(std::ceil(e.natural.x * scale - 0.01f)));
+    surface = DecodeSvg(e.svg, e.natural, width, error);
   }
   if (!surface) {
     log::Error("Cannot decode sprite ", e.path.string(), ": ", error);
     e.kind = Entry::Kind::Broken;
     return nullptr;
   }
-  if (e.natural.x <= 0) e.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
   return AddRaster(e, surface, scale);
 }
 

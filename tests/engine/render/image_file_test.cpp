@@ -1,5 +1,5 @@
-// Sprite files with absurd or missing declared sizes: read before decoding, refused (PNG) or
-// drawn within bounds (SVG); sound files still decode at their size.
+// Sprite files with absurd or missing declared sizes: read before decoding, refused (a huge
+// PNG, an SVG without a size) or drawn within bounds (a huge SVG); sound files still decode.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -37,6 +37,7 @@ TEST(SvgDeclaredSizeTest, ReadsTheRootsWidthHeightAndViewBox) {
       {R"(<svg width="10">)", std::nullopt},
       {R"(<svg width="-10" height="10">)", std::nullopt},
       {R"(<svg width="0" height="10">)", std::nullopt},
+      {R"(<svg width="1e-50" height="10">)", std::nullopt},
       {R"(<svg width="1e400" height="10">)", std::nullopt},
       {R"(<svg width="nan" height="10">)", std::nullopt},
       {R"(<svg width="10em" height="10">)", std::nullopt},
@@ -106,17 +107,15 @@ TEST_F(SpriteFileTest, AHugeSvgIsDrawnWithinTheSizeCap) {
   EXPECT_EQ(log.Count(eng::log::Level::Error) + log.Count(eng::log::Level::Warning), 0) << log.text();
 }
 
-TEST_F(SpriteFileTest, DeclaredSizesDecideTheRasterAndUndeclaredOnesAreBounded) {
+TEST_F(SpriteFileTest, DeclaredSizesDecideTheRasterAndUndeclaredOnesAreRefused) {
   eng::log::Capture log;
   EXPECT_EQ(TextureSize("Sprites/Tall", {20, 40}), std::make_pair(20, 40));
-  EXPECT_EQ(log.Count(eng::log::Level::Warning), 0) << log.text();
-  // No size at all: the picture's own bounds (90000 wide) are drawn within the fallback box.
-  const auto [w, h] = TextureSize("Sprites/Unsized", {0, 0});
-  EXPECT_LE(w, eng::kUndeclaredSvgSide);
-  EXPECT_LE(h, eng::kUndeclaredSvgSide);
-  EXPECT_GT(w, 0);
-  EXPECT_EQ(log.Count(eng::log::Level::Warning), 1) << log.text();
-  EXPECT_TRUE(log.Contains("Unsized.svg declares no size")) << log.text();
+  EXPECT_EQ(log.Count(eng::log::Level::Error), 0) << log.text();
+  // No size at all: the library would size it by its drawing (here 90000 wide).
+  EXPECT_EQ(TextureSize("Sprites/Unsized", {0, 0}), std::make_pair(0, 0));
+  EXPECT_EQ(cache.rasterizations(), 1);  // Tall only: Unsized is refused before drawing
+  EXPECT_EQ(log.Count(eng::log::Level::Error), 1) << log.text();
+  EXPECT_TRUE(log.Contains("Unsized.svg: it declares no size")) << log.text();
 }
 
 TEST_F(SpriteFileTest, PngsAreCheckedBeforeDecoding) {
