@@ -1,6 +1,6 @@
 // Arbitrary text into the save store's parsers: the whole-store import (compressed and plain),
 // raw entries checked and deciphered, genuine entries holding arbitrary JSON read with every
-// type, and the store file format.
+// type, and the store file format. The store lives in memory only.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,32 +42,40 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  static eng::PrefStore store{std::filesystem::path()};  // memory only
+  // The first byte picks one way in, the rest is the text: one path per run keeps runs short,
+  // and the search learns which bytes matter to which parser.
+  if (size == 0) return 0;
+  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  static eng::PrefStore store{std::filesystem::path()};  // memory only: nothing is written
   store.DeleteAll();
   Prefs::Bind(&store);
-
-  // The whole-store import as a player would feed it, and its plain JSON underneath.
-  game::Tools::ImportPrefs(text);
-  game::Tools::ImportPrefs(game::Tools::CompressString(text));
-  Prefs::Import(text);
-  Prefs::Import(text, game::ImportOptions{.knownRawKeys = {Prefs::Hash("CurrentMission")}});
-  for (const auto& [rawKey, rawValue] : store) Prefs::DecodeRaw(rawKey, rawValue);
-  Prefs::Export();
-  Prefs::Keys();
-
-  // An arbitrary raw value under a key the game reads.
-  store.Set(Prefs::Hash("CurrentMission"), text);
-  ReadWithEveryType("CurrentMission");
-
-  // A genuine entry (good digest, good cipher) whose JSON is arbitrary.
-  Prefs::SetString("War", text);
-  ReadWithEveryType("War");
-
-  if (auto parsed = eng::PrefStore::Parse(text)) {
-    std::string why;
-    Prefs::VerifyEntries(*parsed, why);
+  switch (data[0] % 5) {
+    case 0:  // the whole-store import as a player would feed it
+      game::Tools::ImportPrefs(text);
+      game::Tools::DecompressString(text);
+      break;
+    case 1:  // its plain JSON underneath, compressed and not, then everything it stored
+      game::Tools::ImportPrefs(game::Tools::CompressString(text));
+      Prefs::Import(text);
+      Prefs::Import(text, game::ImportOptions{.knownRawKeys = {Prefs::Hash("CurrentMission")}});
+      for (const auto& [rawKey, rawValue] : store) Prefs::DecodeRaw(rawKey, rawValue);
+      Prefs::Export();
+      Prefs::Keys();
+      break;
+    case 2:  // an arbitrary raw value under a key the game reads
+      store.Set(Prefs::Hash("CurrentMission"), text);
+      ReadWithEveryType("CurrentMission");
+      break;
+    case 3:  // a genuine entry (good digest, good cipher) whose JSON is arbitrary
+      Prefs::SetString("War", text);
+      ReadWithEveryType("War");
+      break;
+    default:  // the store file format
+      if (auto parsed = eng::PrefStore::Parse(text)) {
+        std::string why;
+        Prefs::VerifyEntries(*parsed, why);
+      }
+      break;
   }
-  game::Tools::DecompressString(text);
   return 0;
 }

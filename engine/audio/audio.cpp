@@ -87,7 +87,10 @@ std::shared_ptr<const AudioClip> Audio::Load(std::string_view name) {
   std::optional<ClipInfo> info = ReadClipInfo(*bytes);
   Mix_Chunk* chunk = nullptr;
   if (pool_) {
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    // Closed here rather than by the mixer: SDL_mixer 2.6 leaves it open when it knows no format.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) {
       log::Error("Cannot decode audio clip ", path->string(), ": ", Mix_GetError());
       return nullptr;

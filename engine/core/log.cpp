@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include "engine/core/log_rotation.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -15,7 +17,7 @@ namespace {
 constexpr size_t kRememberedMessages = 512;
 
 struct State {
-  std::unique_ptr<std::ofstream> file;
+  RotatingFile file;
   std::vector<Sink> sinks;
   Level terminalLevel = Level::Info;
   // Repeats of a warning or error already written: (level, message) -> times held back.
@@ -43,10 +45,7 @@ void State::Emit(Level level, std::string_view message) {
   if (sinks.empty() && level >= terminalLevel) {
     std::cerr << "[" << LevelName(level) << "] " << message << '\n';
   }
-  if (file && *file) {
-    *file << "[" << LevelName(level) << "] " << message << '\n';
-    file->flush();
-  }
+  if (file.IsOpen()) file.Append(Concat("[", LevelName(level), "] ", message, '\n'));
 }
 
 void State::FlushRepeats() {
@@ -82,14 +81,9 @@ void Flush() { state().FlushRepeats(); }
 void SetFile(const std::string& path) {
   State& s = state();
   s.FlushRepeats();
-  s.file.reset();
+  s.file.Close();
   if (path.empty()) return;
-  auto f = std::make_unique<std::ofstream>(path, std::ios::app);
-  if (!*f) {
-    Write(Level::Warning, "Cannot open log file " + path);
-    return;
-  }
-  s.file = std::move(f);
+  if (!s.file.Open(path)) Write(Level::Warning, "Cannot open log file " + path);
 }
 
 void SetSink(Sink sink) {

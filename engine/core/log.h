@@ -15,7 +15,8 @@ enum class Level { Info, Warning, Error };
 void Write(Level level, std::string_view message);
 void Flush();
 
-// Also append every line to this file (created when missing). Empty path closes it.
+// Also append every line to this file (created when missing; rotated when full, see
+// log_rotation.h). Empty path closes it.
 void SetFile(const std::string& path);
 // Replace stderr output, e.g. to capture lines in tests. Pass nullptr to restore.
 using Sink = std::function<void(Level, std::string_view)>;

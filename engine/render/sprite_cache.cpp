@@ -8,13 +8,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/image_file.h"
 
 namespace eng {
 
 namespace {
 constexpr int kMaxRastersPerSprite = 3;
 constexpr uint64_t kIdleFrames = 600;  // about ten seconds unused
-constexpr float kMaxSide = 4096;       // rasterised pixels, longest side
+constexpr float kMaxSide = kMaxImageSide;  // rasterised pixels, longest side
 constexpr float kMinSide = 8;
 }  // namespace
 
@@ -48,16 +49,29 @@ SpriteCache::Entry& SpriteCache::Lookup(std::string_view name) {
     return e;
   }
   e.path = *path;
+  auto bytes = ReadFile(*path);
+  if (!bytes) {
+    log::Error("Cannot read sprite ", name, " (", path->string(), ")");
+    e.kind = Entry::Kind::Broken;
+    return e;
+  }
+  // The declared size is read before anything is decoded: an absurd one must not reach the
+  // image library's allocation.
+  std::string error;
   if (path->extension() == ".svg") {
-    auto text = ReadFile(*path);
-    if (!text) {
-      log::Error("Cannot read sprite ", name, " (", path->string(), ")");
+    if (auto size = SvgDeclaredSize(*bytes)) {
+      e.natural = *size;
+      e.svg = std::move(*bytes);
+      e.kind = Entry::Kind::Svg;
+    } else {
+      log::Error("Cannot decode sprite ", path->string(), ": it declares no size (width and height, or a viewBox)");
       e.kind = Entry::Kind::Broken;
-      return e;
     }
-    e.svg = std::move(*text);
-    e.kind = Entry::Kind::Svg;
+  } else if (auto size = AcceptedPngSize(*bytes, error); !size) {
+    log::Error("Cannot decode sprite ", path->string(), ": ", error);
+    e.kind = Entry::Kind::Broken;
   } else {
+    e.natural = *size;
     e.kind = Entry::Kind::Png;
   }
   return e;
@@ -86,26 +100,23 @@ SpriteCache::Raster* SpriteCache::AddRaster(Entry& e, SDL_Surface* surface, floa
 
 SpriteCache::Raster* SpriteCache::Rasterize(Entry& e, float scale) {
   SDL_Surface* surface = nullptr;
+  std::string error;
   ++rasterizations_;
   if (e.kind == Entry::Kind::Png) {
-    surface = IMG_Load(e.path.string().c_str());
-  } else {
-    SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
-    if (e.natural.x <= 0) {
-      surface = IMG_LoadSVG_RW(rw);
+    if (auto bytes = ReadFile(e.path)) {
+      surface = DecodePng(*bytes, error);
     } else {
-      const int width = std::max(1, static_cast<int>(std::ceil(e.natural.x * scale - 0.01f)));
-      surface = IMG_LoadSizedSVG_RW(rw, width, 0);
+      error = "it cannot be read";
     }
-    SDL_RWclose(rw);
+  } else {
+    const int width = std::max(1, static_cast<int>(std::ceil(e.natural.x * scale - 0.01f)));
+    surface = DecodeSvg(e.svg, e.natural, width, error);
   }
-  if (!surface || surface->w <= 0 || surface->h <= 0) {
-    log::Error("Cannot decode sprite ", e.path.string(), ": ", IMG_GetError());
-    if (surface) SDL_FreeSurface(surface);
+  if (!surface) {
+    log::Error("Cannot decode sprite ", e.path.string(), ": ", error);
     e.kind = Entry::Kind::Broken;
     return nullptr;
   }
-  if (e.natural.x <= 0) e.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
   return AddRaster(e, surface, scale);
 }
 

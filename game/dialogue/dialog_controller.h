@@ -42,6 +42,9 @@ class DialogOption;
 class DialogController : public eng::Component {
  public:
   static constexpr double kTapGuardSeconds = 0.2;
+  // Dialogs started from inside a dialog's triggers, one within another. Real scripts go two or
+  // three deep; a trigger that starts its own dialog again would otherwise recurse for ever.
+  static constexpr int kMaxNestedDialogs = 8;
   static constexpr const char* kObjectName = "DialogController";
   static constexpr const char* kPrefab = "Prefabs/Common/Dialog";
 
@@ -82,7 +85,8 @@ class DialogController : public eng::Component {
   // ---- what the HUD, interactables and scene scripts call
   // Plays dialog `key`, leaving out for this showing the lines whose "@key" is listed. False
   // (a warning naming the key) when the script has no such dialog; the presenter is then left
-  // as it was, except that a catcher left up with nothing to advance comes down.
+  // as it was, except that a catcher left up with nothing to advance comes down. False too (an
+  // error) when triggers have already nested kMaxNestedDialogs dialogs: the innermost one plays.
   bool ShowDialog(std::string_view key, const std::vector<std::string>& keysToRemove = {});
   // Opens menu `key`, leaving out the choices whose "@dialogKey" is listed. A key that names no
   // menu does nothing (a warning names it).
@@ -166,6 +170,7 @@ class DialogController : public eng::Component {
   // line that belongs to an earlier one then leaves the presenter alone.
   uint64_t generation_ = 0;
   int presenting_ = 0;  // depth of PresentNextLine calls (triggers may call back in)
+  int showing_ = 0;     // depth of ShowDialog calls
   std::string lastDialogKey_;
 };
 

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-// Counts the nesting of PresentNextLine: a trigger on a line may call back into the presenter.
+// Counts the nesting of PresentNextLine and ShowDialog: a trigger may call back into the presenter.
 class Nesting {
  public:
   explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
@@ -29,6 +29,12 @@ class Nesting {
 }  // namespace
 
 bool DialogController::ShowDialog(std::string_view key, const std::vector<std::string>& keysToRemove) {
+  if (showing_ >= kMaxNestedDialogs) {
+    eng::log::Error("ShowDialog: \"", key, "\" refused: its triggers start dialogs ", kMaxNestedDialogs,
+                    " deep (a dialog that starts itself again?); the last one started plays");
+    return false;
+  }
+  Nesting nesting(showing_);
   std::optional<Dialog> found = LocalizationManager::GetInstance().GetDialog(key);
   if (!found) {
     eng::log::Warning("ShowDialog: the dialogue script has no dialog \"", key, "\"");

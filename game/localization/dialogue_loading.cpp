@@ -47,6 +47,20 @@ std::optional<Script> LoadScript(const std::filesystem::path& path, std::string&
   return std::move(parsed.script);
 }
 
+// The first sound script of `mission` in another language than `lang` and English, in the
+// order of the language list; `code` names it. Problems inside it are logged as usual.
+std::optional<Script> LoadStandIn(std::string_view mission, std::string_view lang, std::string_view& code) {
+  for (std::string_view other : kLanguageCodes) {
+    if (other == lang || other == kEnglish) continue;
+    std::string ignored;
+    if (auto script = LoadScript(ScriptPath(other, mission), ignored)) {
+      code = other;
+      return script;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 LocalizationManager& LocalizationManager::Reload(std::string_view mission) {
@@ -65,18 +79,30 @@ void LocalizationManager::LoadLocalizedJsonDialogs(std::string_view lang, std::s
   std::optional<Script> script = LoadScript(path, failure);
   if (lang == kEnglish) {
     if (!script) {
-      eng::log::Error("Dialogue script ", failure, ": shouts show their keys, dialogs do not play");
-      return;
+      // Without its lines a conversation never reaches the triggers that move the case on, so
+      // a translation stands in: its lines carry the same triggers.
+      std::string_view standIn;
+      script = LoadStandIn(mission, lang, standIn);
+      if (!script) {
+        eng::log::Error("Dialogue script ", failure, ": shouts show their keys, dialogs do not play");
+        return;
+      }
+      eng::log::Error("Dialogue script ", failure, "; the ", standIn, " script of ", mission, " is used instead");
     }
   } else {
     std::string englishFailure;
     std::optional<Script> english = LoadScript(ScriptPath(kEnglish, mission), englishFailure);
     if (!script && !english) {
-      eng::log::Error("Dialogue script ", failure, ", and the English one ", englishFailure,
-                      ": shouts show their keys, dialogs do not play");
-      return;
-    }
-    if (!script) {
+      std::string_view standIn;
+      script = LoadStandIn(mission, lang, standIn);
+      if (!script) {
+        eng::log::Error("Dialogue script ", failure, ", and the English one ", englishFailure,
+                        ": shouts show their keys, dialogs do not play");
+        return;
+      }
+      eng::log::Error("Dialogue script ", failure, ", and the English one ", englishFailure, "; the ", standIn,
+                      " script of ", mission, " is used instead");
+    } else if (!script) {
       // A broken translation would leave conversations with nothing to say and triggers that
       // never fire, so the mission could not be finished; English keeps it playable.
       eng::log::Error("Dialogue script ", failure, "; the English script of ", mission, " is used instead");

@@ -1,12 +1,12 @@
 #include "game/scene/sprite_pixels.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/image_file.h"
 
 namespace game {
 
@@ -22,17 +22,15 @@ SurfacePtr LoadSpritePixels(eng::Resources& resources, std::string_view sprite, 
     eng::log::Warning("Sprite \"", sprite, "\" not found");
     return nullptr;
   }
+  // Decoded through the engine's checks: a declared size must not reach the image library.
   SDL_Surface* raw = nullptr;
-  if (path->extension() == ".svg") {
-    if (SDL_RWops* rw = SDL_RWFromFile(path->string().c_str(), "rb")) {
-      raw = width > 0 ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_LoadSVG_RW(rw);
-      SDL_RWclose(rw);
-    }
-  } else {
-    raw = IMG_Load(path->string().c_str());
+  std::string error = "it cannot be read";
+  if (auto bytes = eng::ReadFile(*path)) {
+    raw = path->extension() == ".svg" ? eng::DecodeSvg(*bytes, eng::SvgDeclaredSize(*bytes), width, error)
+                                      : eng::DecodePng(*bytes, error);
   }
   if (!raw) {
-    eng::log::Error("Cannot decode sprite ", path->string(), ": ", IMG_GetError());
+    eng::log::Error("Cannot decode sprite ", path->string(), ": ", error);
     return nullptr;
   }
   SurfacePtr converted(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));

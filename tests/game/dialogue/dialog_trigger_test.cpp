@@ -1,4 +1,5 @@
-// Dialogue triggers: what they reach, the exact log texts when they cannot, and multi-touch.
+// Dialogue triggers: what they reach, the exact log texts when they cannot, multi-touch, and
+// triggers that start their own dialog again.
 #include "tests/game/dialogue/presenter_fixture.h"
 
 #include "game/dialogue/dialog_trigger.h"
@@ -74,6 +75,43 @@ TEST_F(PresenterTest, OnlyRegisteredMethodsOfActiveObjectsCanBeReached) {
   EXPECT_EQ(game::RunDialogTrigger(engine_->world(), nullptr, "Impostor:Ping"), game::TriggerOutcome::Failed);
   EXPECT_EQ(game::RunDialogTrigger(engine_->world(), nullptr, "DialogController:HideOptions"),
             game::TriggerOutcome::Called);
+}
+
+
+TEST_F(PresenterTest, ADialogThatStartsItselfAgainIsRefusedOnceAndPlays) {
+  struct Case {
+    const char* dialog;
+    const char* text;  // shown by the innermost dialog; nullptr when the conversation ends at once
+  };
+  const Case cases[] = {
+      {"loop.line", "Again and again."},  // a line's trigger
+      {"loop.method", "Round we go."},    // the dialog's "@method"
+      // A farewell whose line leaves through itself again: the innermost leaving finds its
+      // farewell refused and ends the conversation.
+      {"loop.bye", nullptr},
+  };
+  for (const Case& c : cases) {
+    Make();
+    eng::log::Capture log;
+    d->ShowDialog(c.dialog);
+    EXPECT_EQ(log.Count(eng::log::Level::Error), 1) << c.dialog << ": " << log.text();
+    EXPECT_TRUE(log.Contains(std::string("ShowDialog: \"") + c.dialog + "\" refused")) << c.dialog << ": " << log.text();
+    EXPECT_EQ(d->lastDialogKey(), c.dialog);
+    if (c.text) {
+      EXPECT_EQ(Text(), c.text) << c.dialog;
+      EXPECT_TRUE(BoxShows()) << c.dialog;
+    } else {
+      EXPECT_FALSE(BoxShows()) << c.dialog;
+    }
+    // The line closes in its time and the presenter is free again.
+    Step(3);
+    EXPECT_TRUE(d->IsIdle()) << c.dialog;
+    EXPECT_FALSE(CatcherUp()) << c.dialog;
+    // The next showing is refused the same way, once.
+    log.Clear();
+    d->ShowDialog(c.dialog);
+    EXPECT_EQ(log.Count(eng::log::Level::Error), 1) << c.dialog << ": " << log.text();
+  }
 }
 
 }  // namespace

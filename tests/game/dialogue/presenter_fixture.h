@@ -68,8 +68,15 @@ class Recorder : public eng::Component {
   void Ping() { ++pings; }
   void Throw() { throw std::runtime_error("boom"); }
   void ShowTalk() { game::DialogController::Find(world())->ShowDialog("talk"); }
+  // Dialogs whose own triggers start them again.
+  void ShowLoopLine() { game::DialogController::Find(world())->ShowDialog("loop.line"); }
+  void ShowLoopMethod() { game::DialogController::Find(world())->ShowDialog("loop.method"); }
   static void Describe(eng::TypeBuilder<Recorder>& t) {
-    t.Method("Ping", &Recorder::Ping).Method("Throw", &Recorder::Throw).Method("ShowTalk", &Recorder::ShowTalk);
+    t.Method("Ping", &Recorder::Ping)
+        .Method("Throw", &Recorder::Throw)
+        .Method("ShowTalk", &Recorder::ShowTalk)
+        .Method("ShowLoopLine", &Recorder::ShowLoopLine)
+        .Method("ShowLoopMethod", &Recorder::ShowLoopMethod);
   }
 };
 

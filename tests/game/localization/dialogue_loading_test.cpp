@@ -138,6 +138,16 @@ TEST_P(DialogueFallbackTest, LogsOneErrorAndKeepsPlayable) {
   EXPECT_TRUE(log.Contains(c.errorText)) << log.text();
 }
 
+TEST_F(DialogueLoadingTest, AStandInScriptKeepsTheTriggersThatMoveTheCaseOn) {
+  eng::log::Capture log;
+  auto& m = Load("en", "Empty");
+  auto d = m.GetDialog("start.empty");
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lines.size(), 2u);
+  EXPECT_EQ(d->lines[1]->trigger, "InterviewManager:EmptyConversationStart");
+  EXPECT_TRUE(log.Contains("en/empty_dialogs.json is empty")) << log.text();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogueFallbackTest,
     ::testing::Values(
@@ -147,8 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
         FallbackCase{"de", "Test", "does.not.work", "That does not work.", "de/test_dialogs.json cannot be read"},
         // broken English: the translation plays without voices
         FallbackCase{"es", "Broken", "hola", "Hola.", "en/broken_dialogs.json is malformed"},
+        // broken or empty English: a translation stands in, its triggers with it
+        FallbackCase{"en", "Broken", "hola", "Hola.", "en/broken_dialogs.json is malformed"},
+        FallbackCase{"en", "Empty", "salut", "Salut.", "en/empty_dialogs.json is empty; the fr script of Empty"},
+        FallbackCase{"es", "Empty", "salut", "Salut.",
+                     "es/empty_dialogs.json cannot be read, and the English one"},
         // nothing readable: no script at all
-        FallbackCase{"en", "Broken", "hola", nullptr, "en/broken_dialogs.json is malformed"},
         FallbackCase{"it", "Nothing", "hola", nullptr, "it/nothing_dialogs.json cannot be read"},
         // a mission name from the save never reaches the file system unless it is plain letters
         FallbackCase{"en", "../en/test", "does.not.work", nullptr, "No dialogue script for mission"}));
