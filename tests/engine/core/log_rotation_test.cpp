@@ -84,7 +84,8 @@ TEST_F(LogRotationTest, TheGameLogStaysWithinAFewMegabytes) {
   eng::log::SetSink([](eng::log::Level, std::string_view) {});
   const std::string message(200, 'e');
   const uintmax_t lines = 3 * eng::log::kLogFileLimit / message.size();
-  for (uintmax_t i = 0; i < lines; ++i) eng::log::Error(message);
+  // Distinct lines: a repeated one is written once and counted.
+  for (uintmax_t i = 0; i < lines; ++i) eng::log::Error(message, i);
   eng::log::SetSink(nullptr);
   eng::log::SetFile("");
   uintmax_t total = 0;
