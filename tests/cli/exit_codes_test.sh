@@ -54,11 +54,11 @@ expect_lines bad_option err 1
 # A quit request (SIGTERM) ends a waiting script at once, and not as a success.
 "$bin" --headless --script "$fx/waits_for_ever.script" --save-dir "$work/s6" >"$work/sigterm.out" 2>"$work/sigterm.err" &
 pid=$!
-# Signal only once the script runs (its first step is printed): earlier, on a busy machine,
-# the signal would land before the game's handler exists.
+# Signal as soon as the waiting step starts: earlier, on a busy machine, the signal would land
+# before the game's handler exists; later, the simulated clock (not real time) may already have
+# run the whole wait out.
 i=0
-while ! grep -q . "$work/sigterm.out" 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
-sleep 0.5
+while ! grep -q 'until scene' "$work/sigterm.out" 2>/dev/null && [ $i -lt 3000 ]; do sleep 0.01; i=$((i + 1)); done
 kill -TERM "$pid"
 i=0
 while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
