@@ -15,6 +15,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   sox libsox-fmt-all espeak-ng python3
+  desktop-file-utils appstream
 )
 
 # The sanitizer tree's compiler. With clang one tree builds the tests and the fuzz targets;
@@ -178,7 +179,9 @@ run_tests() {
     fuzz_tree=$TEST_DIR/fuzz
   fi
   if run_stage sanitize-build build configure_build "$TEST_DIR/sanitize" "${san[@]}"; then
-    run_stage sanitize-tests ctest ctest_in "$TEST_DIR/sanitize" ASAN_OPTIONS=detect_leaks=0 || true
+    # Leaks fail the run; the one known leak inside the image library is suppressed by name.
+    run_stage sanitize-tests ctest ctest_in "$TEST_DIR/sanitize" ASAN_OPTIONS=detect_leaks=1 \
+      LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0" || true
   else
     skip_stage sanitize-tests "sanitizer build failed"
   fi
@@ -224,7 +227,14 @@ install_missing
 case "$cmd" in
   play)
     configure_build "$ROOT/build/release" -DCASEWORK_TESTS=OFF -DCASEWORK_BENCH=OFF
-    exec "$ROOT/build/release/app/casework" "$@"
+    rc=0
+    "$ROOT/build/release/app/casework" "$@" || rc=$?
+    # 4: a display is named but nothing answers there; play the demo headless, as with none.
+    if [ $rc -eq 4 ]; then
+      rc=0
+      env -u DISPLAY -u WAYLAND_DISPLAY "$ROOT/build/release/app/casework" "$@" || rc=$?
+    fi
+    exit $rc
     ;;
   test)
     run_tests
