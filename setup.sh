@@ -20,7 +20,7 @@ PACKAGES=(
 
 # The sanitizer tree's compiler. With clang one tree builds the tests and the fuzz targets;
 # with g++ the fuzz targets need a third, clang-only tree.
-SANITIZER_CXX=${CASEWORK_SANITIZER_CXX:-g++}
+SANITIZER_CXX=${CASEWORK_SANITIZER_CXX:-clang++}
 
 usage() {
   cat <<EOF

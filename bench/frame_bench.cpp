@@ -23,7 +23,7 @@ nlohmann::json BusyScene(int sprites, int uiElements) {
     ui.push_back({{"name", "UI" + std::to_string(i)},
                   {"position", {-900 + (i % 10) * 190, 400 - (i / 10) * 120}},
                   {"size", {180, 80}},
-                  {"components", {comp}}});
+                  {"components", nlohmann::json::array({comp})}});
   }
   objects.push_back({{"name", "Canvas"}, {"layer", "ui"}, {"components", {{{"type", "Canvas"}}}}, {"children", ui}});
   return {{"objects", objects}};

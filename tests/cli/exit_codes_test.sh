@@ -51,8 +51,10 @@ run bad_option "$bin" --frobnicate
 expect_rc bad_option 2
 expect_lines bad_option err 1
 
-# A quit request (SIGTERM) ends a waiting script at once, and not as a success.
-"$bin" --headless --script "$fx/waits_for_ever.script" --save-dir "$work/s6" >"$work/sigterm.out" 2>"$work/sigterm.err" &
+# A quit request (SIGTERM) ends a waiting script at once, and not as a success. Every frame is
+# drawn: an optimised build otherwise runs the script's whole four simulated hours in about a
+# second, and the script could time out before the signal lands.
+"$bin" --headless --render-all --script "$fx/waits_for_ever.script" --save-dir "$work/s6" >"$work/sigterm.out" 2>"$work/sigterm.err" &
 pid=$!
 # Signal as soon as the waiting step starts: earlier, on a busy machine, the signal would land
 # before the game's handler exists; later, the simulated clock (not real time) may already have

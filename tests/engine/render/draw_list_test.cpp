@@ -39,10 +39,10 @@ TEST(DrawList, WorldSortsBySortingOrderThenSceneOrder) {
 TEST(DrawList, CanvasesBySortingOrderAfterTheWorldWithHierarchyInside) {
   eng::World w;
   json top = {{"name", "Top"}, {"layer", "ui"}, {"components", {{{"type", "Canvas"}, {"sortingOrder", 10}}}},
-              {"children", {Obj("TopBack", 99, {Obj("TopFront", -5)})}}};
+              {"children", json::array({Obj("TopBack", 99, json::array({Obj("TopFront", -5)}))})}};
   json low = {{"name", "Low"}, {"layer", "ui"}, {"components", {{{"type", "Canvas"}, {"sortingOrder", -1}}}},
               {"children", {Obj("Low1"), Obj("Low2")}}};
-  json plain = {{"name", "Plain"}, {"layer", "ui"}, {"children", {Obj("PlainChild")}}};  // no Canvas: order 0
+  json plain = {{"name", "Plain"}, {"layer", "ui"}, {"children", json::array({Obj("PlainChild")})}};  // no Canvas: order 0
   w.LoadSceneFromData("T", {{"objects", {top, Obj("World", 50), low, plain}}});
   EXPECT_EQ(Names(eng::CollectDrawList(w, {})),
             (std::vector<std::string>{"World", "Low1", "Low2", "PlainChild", "TopBack", "TopFront"}));
@@ -50,12 +50,12 @@ TEST(DrawList, CanvasesBySortingOrderAfterTheWorldWithHierarchyInside) {
 
 TEST(DrawList, SkipsInactiveObjectsDisabledGraphicsAndDisabledCanvases) {
   eng::World w;
-  json off = Obj("Off", 0, {Obj("UnderOff")});
+  json off = Obj("Off", 0, json::array({Obj("UnderOff")}));
   off["active"] = false;
   json disabled = Obj("Disabled");
   disabled["components"][0]["enabled"] = false;
   json hidden = {{"name", "Hidden"}, {"layer", "ui"}, {"components", {{{"type", "Canvas"}, {"enabled", false}}}},
-                 {"children", {Obj("InHidden")}}};
+                 {"children", json::array({Obj("InHidden")})}};
   w.LoadSceneFromData("T", {{"objects", {off, disabled, Obj("On"), hidden}}});
   EXPECT_EQ(Names(eng::CollectDrawList(w, {})), (std::vector<std::string>{"On"}));
   w.Find("On")->SetActive(false);
@@ -66,9 +66,9 @@ TEST(DrawList, CanvasGroupAlphasMultiplyDownTheTree) {
   eng::World w;
   json ui = {{"name", "UI"}, {"layer", "ui"}, {"components", {{{"type", "Canvas"}}, {{"type", "CanvasGroup"}, {"alpha", 0.5}}}},
              {"children", {{{"name", "Panel"}, {"components", {{{"type", "CanvasGroup"}, {"alpha", 0.5}}}},
-                            {"children", {Obj("Deep")}}},
+                            {"children", json::array({Obj("Deep")})}},
                            Obj("Shallow")}}};
-  w.LoadSceneFromData("T", {{"objects", {ui}}});
+  w.LoadSceneFromData("T", {{"objects", json::array({ui})}});
   auto items = eng::CollectDrawList(w, {});
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].graphic->gameObject().name, "Deep");
@@ -84,7 +84,7 @@ TEST(DrawList, MapsWorldThroughTheCameraAndUiAsCanvasPixels) {
   world["position"] = {2, 1};
   world["rotation"] = 90;
   json ui = {{"name", "UI"}, {"layer", "ui"}, {"children", {{{"name", "P"}, {"position", {10, 20}},
-             {"children", {Obj("U")}}}}}};
+             {"children", json::array({Obj("U")})}}}}};
   ui["children"][0]["children"][0]["position"] = {5, 0};
   ui["children"][0]["scale"] = 2;
   w.LoadSceneFromData("T", {{"objects", {world, ui}}});
@@ -107,12 +107,12 @@ TEST(DrawList, MapsWorldThroughTheCameraAndUiAsCanvasPixels) {
 
 TEST(DrawList, RectMaskClipsItsSubtreeNotItself) {
   eng::World w;
-  json mask = Obj("Mask", 0, {Obj("Inside", 0, {Obj("Nested")})});
+  json mask = Obj("Mask", 0, json::array({Obj("Inside", 0, json::array({Obj("Nested")}))}));
   mask["components"].push_back({{"type", "RectMask"}});
   mask["size"] = {200, 100};
   mask["position"] = {50, 0};
   json ui = {{"name", "UI"}, {"layer", "ui"}, {"children", {mask, Obj("Outside")}}};
-  w.LoadSceneFromData("T", {{"objects", {ui}}});
+  w.LoadSceneFromData("T", {{"objects", json::array({ui})}});
   auto items = eng::CollectDrawList(w, {});
   ASSERT_EQ(Names(items), (std::vector<std::string>{"Mask", "Inside", "Nested", "Outside"}));
   EXPECT_FALSE(items[0].clipped);

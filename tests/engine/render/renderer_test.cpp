@@ -204,7 +204,7 @@ TEST_F(WorldRender, UiCanvasesDrawOverTheWorldWithGroupAlphaAndMasks) {
              {"children", {UiBox("Faded", {-300, 0}, {100, 100}, Color::White()),
                            {{"name", "Mask"}, {"position", {300, 0}}, {"size", {100, 100}},
                             {"components", {{{"type", "RectMask"}}}},
-                            {"children", {UiBox("Clipped", {0, 0}, {400, 400}, {1, 0, 0, 1})}}}}}};
+                            {"children", json::array({UiBox("Clipped", {0, 0}, {400, 400}, {1, 0, 0, 1})})}}}}};
   json backdrop = {{"name", "Backdrop"}, {"size", {0.4, 0.4}}, {"components", {{{"type", "Box"}, {"color", "#0000ff"}}}}};
   world.LoadSceneFromData("T", {{"objects", {ui, backdrop}}});
   r.DrawWorld(world, eng::CurrentCamera(world));
@@ -219,8 +219,8 @@ TEST_F(WorldRender, UiCanvasesDrawOverTheWorldWithGroupAlphaAndMasks) {
 TEST_F(WorldRender, LetterboxBarsKeepTheClearColour) {
   Offscreen tall(480, 480);  // square screen: bars above and below the 16:9 canvas
   tall.renderer().SetClearColor({0, 0, 1, 1});
-  json ui = {{"name", "UI"}, {"layer", "ui"}, {"children", {UiBox("Full", {0, 0}, {4000, 4000}, Color::White())}}};
-  world.LoadSceneFromData("T", {{"objects", {ui}}});
+  json ui = {{"name", "UI"}, {"layer", "ui"}, {"children", json::array({UiBox("Full", {0, 0}, {4000, 4000}, Color::White())})}};
+  world.LoadSceneFromData("T", {{"objects", json::array({ui})}});
   tall.renderer().DrawWorld(world, {});
   EXPECT_TRUE(Near(tall.Pixel(240, 5), 0, 0, 255));
   EXPECT_TRUE(Near(tall.Pixel(240, 474), 0, 0, 255));
@@ -229,8 +229,8 @@ TEST_F(WorldRender, LetterboxBarsKeepTheClearColour) {
 }
 
 TEST_F(WorldRender, DebugDrawOutlinesAndLabelsEveryGraphic) {
-  json ui = {{"name", "UI"}, {"layer", "ui"}, {"children", {UiBox("Panel", {0, 0}, {400, 200}, Color::Clear())}}};
-  world.LoadSceneFromData("T", {{"objects", {ui}}});
+  json ui = {{"name", "UI"}, {"layer", "ui"}, {"children", json::array({UiBox("Panel", {0, 0}, {400, 200}, Color::Clear())})}};
+  world.LoadSceneFromData("T", {{"objects", json::array({ui})}});
   r.DrawWorld(world, {});
   EXPECT_EQ(screen.Count(0, 0, 960, 540, NotBlack), 0);  // an invisible box
   r.SetDebugDraw(true);

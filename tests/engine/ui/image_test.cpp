@@ -26,8 +26,8 @@ class ImageTest : public ::testing::Test {
   Image& Make(json fields, json size = {200, 100}) {
     fields["type"] = "Image";
     json ui = {{"name", "UI"}, {"layer", "ui"}, {"components", {{{"type", "Canvas"}}}},
-               {"children", {{{"name", "Pic"}, {"size", size}, {"components", {fields}}}}}};
-    world.LoadSceneFromData("T", {{"objects", {ui}}});
+               {"children", {{{"name", "Pic"}, {"size", size}, {"components", json::array({fields})}}}}};
+    world.LoadSceneFromData("T", {{"objects", json::array({ui})}});
     return *world.Find("Pic")->GetComponent<Image>();
   }
   void Draw() { screen.renderer().DrawWorld(world, {}); }

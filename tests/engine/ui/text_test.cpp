@@ -28,8 +28,8 @@ class TextTest : public ::testing::Test {
     json comps = {{{"type", "Canvas"}}};
     if (!group.is_null()) comps.push_back({{"type", "CanvasGroup"}, {"alpha", group}});
     json ui = {{"name", "UI"}, {"layer", "ui"}, {"components", comps},
-               {"children", {{{"name", "Label"}, {"size", size}, {"components", {fields}}}}}};
-    world.LoadSceneFromData("T", {{"objects", {ui}}});
+               {"children", {{{"name", "Label"}, {"size", size}, {"components", json::array({fields})}}}}};
+    world.LoadSceneFromData("T", {{"objects", json::array({ui})}});
     return *world.Find("Label")->GetComponent<Text>();
   }
   void Draw() {

@@ -191,7 +191,7 @@ TEST_F(InteractableTest, TapsAreIgnoredWhileTheRoomChangesOrAScriptedSequenceRun
 
 TEST_F(InteractableTest, ATapHidesShowingHotspotMarkersAndGoesOn) {
   Room();
-  json spots = Group("Spotlights", {WorldSprite("DrawerSpot", {5, 3})});
+  json spots = Group("Spotlights", json::array({WorldSprite("DrawerSpot", {5, 3})}));
   spots["children"][0]["tag"] = "Spotlight";
   spots["children"][0]["components"] = {{{"type", "SpriteRenderer"}}};
   world().Instantiate(spots, nullptr, "test");

@@ -91,7 +91,7 @@ class CursorTest : public SceneVisualFixture {
     json arrow = UiImage("ArrowLeft", {-600, 0}, {200, 200});
     arrow["components"].push_back({{"type", "MouseEvents"}, {"direction", "Left"}});
     Build({{{"name", "MenuController"}, {"components", {{{"type", "UICursor"}, {"cursorOverText", "Sprites/UI/Cursor/Hand"}}}}},
-           CanvasWith({arrow})});
+           CanvasWith(json::array({arrow}))});
     Frames(1);
   }
   UICursor& Cursor() { return *UICursor::Active(); }
@@ -165,7 +165,7 @@ TEST_F(CloseInventoryTest, ATapOnTheBackdropClosesTheInventory) {
     SCOPED_TRACE(c.what);
     json backdrop = UiImage("InventoryBackdrop", {0, 0}, {1920, 1080});
     backdrop["components"].push_back({{"type", "CloseInventory"}});
-    Build({CanvasWith({backdrop})});
+    Build(json::array({CanvasWith(json::array({backdrop}))}));
     Frames(1);
     calls_.clear();
     tutorial_ = c.tutorial;

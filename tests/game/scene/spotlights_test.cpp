@@ -25,7 +25,7 @@ class SpotlightsTest : public SceneVisualFixture {
                 {"components", {{{"type", "SpriteRenderer"}, {"sprite", "Sprites/UI/Hotspot/Spot"}}}}};
       spots.push_back(m);
     }
-    Build({Group("Spotlights", spots)});
+    Build(json::array({Group("Spotlights", spots)}));
     Frames(1);
     Tools::InitSpotlights();
   }

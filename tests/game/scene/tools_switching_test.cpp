@@ -24,7 +24,7 @@ class ToolsSwitchingTest : public SceneVisualFixture {
     button["components"].push_back({{"type", "Button"}});
     Build({Group("Items", {{{"name", "Key"}, {"active", false}}, Group("Box", {{{"name", "Lid"}, {"active", false}}})}),
            Group("Spotlights", {{{"name", "KeySpot"}, {"active", false}}}),
-           Group("BackButton", {{{"name", "Back"}}}), arrow1, arrow2, CanvasWith({button})});
+           Group("BackButton", {{{"name", "Back"}}}), arrow1, arrow2, CanvasWith(json::array({button}))});
     Frames(1);
   }
 };

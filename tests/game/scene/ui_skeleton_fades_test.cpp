@@ -27,7 +27,7 @@ class UiSkeletonFadesTest : public SceneVisualFixture {
     json popups = {{"name", "Popups"}, {"children", {UiImage("Panel"), hidden}}};
     json ghost = {{"name", "Ghost"},
                   {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "Prop"}, {"animation", "sway"}}}}};
-    Build({CanvasWith({popups}), ghost, {{"name", "GhostShadow"}}});
+    Build({CanvasWith(json::array({popups})), ghost, {{"name", "GhostShadow"}}});
     Frames(1);
   }
   eng::GameObject& Ui(const std::string& name) { return *Find("Popups")->Find(name); }

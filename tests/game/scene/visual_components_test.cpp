@@ -44,7 +44,7 @@ TEST_F(VisualComponentsTest, CanvasGroupFaderStepsByFrameTimeOverSpeed) {
     json panel = UiImage("Panel");
     panel["components"].push_back({{"type", "CanvasGroup"}, {"alpha", c.start}});
     panel["components"].push_back({{"type", "CanvasGroupFader"}});
-    Build({CanvasWith({panel})});
+    Build(json::array({CanvasWith(json::array({panel}))}));
     Frames(1);
     auto* fader = Get("Panel").GetComponent<game::CanvasGroupFader>();
     auto* group = Get("Panel").GetComponent<eng::CanvasGroup>();
@@ -70,7 +70,7 @@ TEST_F(VisualComponentsTest, CanvasGroupFaderSpeedZeroAndReplacement) {
   json panel = UiImage("Panel");
   panel["components"].push_back({{"type", "CanvasGroup"}, {"alpha", 0}});
   panel["components"].push_back({{"type", "CanvasGroupFader"}});
-  Build({CanvasWith({panel})});
+  Build(json::array({CanvasWith(json::array({panel}))}));
   Frames(1);
   auto* fader = Get("Panel").GetComponent<game::CanvasGroupFader>();
   auto* group = Get("Panel").GetComponent<eng::CanvasGroup>();
@@ -91,8 +91,8 @@ TEST_F(VisualComponentsTest, UpdateShadowCopiesTheBaseText) {
   json base = {{"name", "BaseText"}, {"components", {{{"type", "Text"}, {"text", "Monday"}}}}};
   json label = {{"name", "Shadow"},
                 {"components", {{{"type", "Text"}, {"text", "old"}}, {{"type", "UpdateShadow"}}}},
-                {"children", {base}}};
-  Build({CanvasWith({label})});
+                {"children", json::array({base})}};
+  Build(json::array({CanvasWith(json::array({label}))}));
   Frames(1);
   EXPECT_EQ(Get("Shadow").GetComponent<eng::Text>()->text, "Monday");
 }
@@ -136,7 +136,7 @@ TEST_F(VisualComponentsTest, FlickeringLightIsAMovingAverageOfItsDraws) {
                                    {"maxIntensity", c.hi},
                                    {"smoothing", c.smoothing},
                                    {"color", "#ffcc88"}});
-    Build({light});
+    Build(json::array({light}));
     auto* flicker = Get("Light").GetComponent<game::FlickeringLight>();
     auto* graphic = Get("Light").GetComponent<eng::Graphic>();
     const size_t window = static_cast<size_t>(std::max(1, c.smoothing));
@@ -212,7 +212,7 @@ TEST_F(VisualComponentsTest, GradientEffectActsOnlyWhileActiveAndReadsItsData) {
                                   {"GradientType", "Horizontal"},
                                   {"StartColor", "#ff000080"},
                                   {"EndColor", {0, 0, 255, 255}}});
-  Build({CanvasWith({panel})});
+  Build(json::array({CanvasWith(json::array({panel}))}));
   Frames(1);
   auto* effect = Get("Panel").GetComponent<game::GradientEffect>();
   EXPECT_EQ(effect->GradientType, game::GradientEffect::Type::Horizontal);
@@ -244,7 +244,7 @@ TEST_F(VisualComponentsTest, PixmapLetsTapsThroughSeeThroughPixels) {
   picture["components"].push_back({{"type", "Pixmap"}});
   json plain = UiImage("Plain", {300, 0}, {100, 100});
   plain["components"].push_back({{"type", "Pixmap"}});
-  Build({CanvasWith({picture, plain})});
+  Build(json::array({CanvasWith({picture, plain})}));
   Frames(1);
   auto* pixmap = Get("Picture").GetComponent<game::Pixmap>();
   EXPECT_TRUE(pixmap->PassesThrough({-25, 0})) << "left half: clear";
