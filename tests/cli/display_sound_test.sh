@@ -7,6 +7,10 @@ bin=$1 src=$2 work=$3
 . "$src/tests/cli/lib.sh"
 rm -rf "$work" && mkdir -p "$work" || exit 1
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_AUDIODRIVER
+# These runs reach the real display and sound libraries (X11, D-Bus, ALSA and the plugins they
+# load and unload), whose own allocations the leak checker cannot name once unloaded: leaks are
+# looked for everywhere else in the sanitizer run, not here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # A display number no X server serves (its socket is missing).
 display=:1729
