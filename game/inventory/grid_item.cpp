@@ -8,7 +8,7 @@
 #include "engine/render/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/dialogue/dialogue_records.h"
+#include "game/localization/dialogue_records.h"
 #include "game/inventory/grid_manager.h"
 #include "game/inventory/inventory_host.h"
 #include "game/inventory/item_pictures.h"
