@@ -29,6 +29,7 @@
 #include "game/state/general.h"
 #include "game/state/tools_state.h"
 #include "game/storage/prefs.h"
+#include "tests/game/missions/booted_game_fixture.h"
 
 namespace {
 
@@ -36,42 +37,15 @@ namespace fs = std::filesystem;
 using game::MonsterRoomManager;
 using game::Tools::GetPrefBool;
 
-class MonsterRoomTest : public ::testing::Test {
+class MonsterRoomTest : public missiontest::BootedGameTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "casework_monroom_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    eng::EngineConfig c;
-    c.dataRoot = CASEWORK_DATA_DIR;
-    c.saveDir = dir_;
-    c.headless = true;
-    eng::log::SetQuiet(true);
-    engine_ = std::make_unique<eng::Engine>(c);
-    game::SoundsManager::SetApplicationQuitting(false);
-    game::General::ResetTransientFlags();
-    game::Boot(*engine_, {.firstScene = "MonsterDoors"});
+  const char* FirstScene() const override { return "MonsterDoors"; }
+  int FramesAfterBoot() const override { return 2; }
+  void AfterBoot() override {
     if (!game::SceneHooks::hooks().selectedItem) {
       game::SceneHooks::hooks().selectedItem = [](game::GridManager& grid) { return grid.selectedItem; };
     }
-    Frames(2);
   }
-  void TearDown() override {
-    engine_.reset();
-    game::RoomLinks::Reset();
-    game::SceneHooks::Reset();
-    game::General::ResetTransientFlags();
-    game::Prefs::Bind(nullptr);
-    game::BindGameEngine(nullptr);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->Frame(eng::kSimulatedFrame);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s * 30.f + 0.5f)); }
-  eng::World& world() { return engine_->world(); }
 
   // Enters the bedroom from whatever is stored now.
   MonsterRoomManager* EnterRoom() {
@@ -80,36 +54,15 @@ class MonsterRoomTest : public ::testing::Test {
     eng::GameObject* o = world().Find("MonsterRoomManager");
     return o ? o->GetComponent<MonsterRoomManager>() : nullptr;
   }
-  // The item in hand used on the scene object `target`.
-  void Use(MonsterRoomManager& room, const std::string& item, const std::string& target) {
-    eng::GameObject& slotObject = world().CreateObject("TestSlot");
-    auto& slot = slotObject.AddComponent<game::GridItem>();
-    slot.itemName = item;
-    eng::GameObject* t = world().Find(target);
-    ASSERT_NE(t, nullptr) << target;
-    room.CombineItems(&slot, t->GetComponent<game::Interactable>());
-    world().Destroy(&slotObject);
-    Frames(1);
-  }
   game::DialogController& Presenter() { return *game::HUD::Instance()->dialogController; }
   std::string LastShout() { return Presenter().lastShoutKey; }
   std::string LastDialog() { return Presenter().lastDialogKey(); }
-  // An object under a container, active or not.
-  eng::GameObject* Child(const char* container, const char* name) {
-    eng::GameObject* c = world().Find(container);
-    return c ? c->Find(name) : nullptr;
-  }
   bool MonsterOut() {
     eng::GameObject* m = Child("Characters", "Monster");
     return m && m->activeSelf();
   }
-  // Into the inventory as the HUD keeps it (slot and stored list), quietly.
-  void Hold(const char* item) { game::HUD::Instance()->AddItem(item, false, false, false, false); }
   void HoldTrap() { Hold("BasketRope"); }
   void SetLightOff() { game::Tools::SetPrefBool("LampOn", false); }
-
-  fs::path dir_;
-  std::unique_ptr<eng::Engine> engine_;
 };
 
 TEST_F(MonsterRoomTest, DoorCommentsFirstThenEnters) {
