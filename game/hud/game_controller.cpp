@@ -9,6 +9,7 @@
 #include "game/audio/sounds_manager.h"
 #include "game/context/game_engine.h"
 #include "game/hud/hud.h"
+#include "game/state/tools_state.h"
 #include "game/hud/hud_seams.h"
 #include "game/hud/named_objects.h"
 #include "game/hud/ui_alpha.h"
@@ -45,11 +46,16 @@ void GameController::Awake() {
 void GameController::Initialize() {
   if (HUD* hud = HUD::Existing()) gridManager = hud->gridManager;
   LocalizationManager::GetInstance();
+  // State code (Tools::ShoutOnlyOnce) says its comments through whoever is the controller.
+  Tools::SetShoutHandler([](std::string_view key) {
+    if (GameController* controller = instance_) controller->Shout(key);
+  });
 }
 
 void GameController::OnDestroy() {
   if (instance_ != this) return;
   instance_ = nullptr;
+  Tools::SetShoutHandler(nullptr);
   // A controller that goes while the game is paused must not leave it paused.
   engine().SetTimeScale(1);
 }

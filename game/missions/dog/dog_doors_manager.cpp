@@ -10,12 +10,7 @@ namespace game {
 
 void DogDoorsManager::Start() {
   DogBaseManager::Start();
-  // Tools::ShoutOnlyOnce's rule, said through the game controller: nothing installs a shout
-  // handler for Tools at boot, so the opening comment would be stored as said and never shown.
-  if (!Flag(PrefsKeysDog::DogShoutStartDoor)) {
-    SetFlag(PrefsKeysDog::DogShoutStartDoor);
-    GameShout("doors.first.time");
-  }
+  Tools::ShoutOnlyOnce(PrefsKeysDog::DogShoutStartDoor, "doors.first.time");
   EnterRoom();
   if (HUD* hud = HUD::Instance()) hud->HideIcons();
 }
