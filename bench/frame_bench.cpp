@@ -62,6 +62,25 @@ void BM_SceneBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneBuild)->Unit(benchmark::kMicrosecond);
 
+// Tearing a scene down: its cost must grow with the number of roots, not with its square.
+void BM_SceneTeardown(benchmark::State& state) {
+  eng::EngineConfig c = HeadlessConfig();
+  c.createWindow = false;
+  eng::Engine engine(c);
+  nlohmann::json objects = nlohmann::json::array();
+  for (int64_t i = 0; i < state.range(0); ++i) objects.push_back({{"name", "Root" + std::to_string(i)}});
+  const nlohmann::json scene = {{"objects", objects}};
+  const nlohmann::json empty = {{"objects", nlohmann::json::array()}};
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine.world().LoadSceneFromData("Roots", scene);
+    state.ResumeTiming();
+    engine.world().LoadSceneFromData("Empty", empty);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SceneTeardown)->RangeMultiplier(4)->Range(500, 32000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -261,8 +261,12 @@ void World::DestroyNow(GameObject& object) {
       routines_.StopOwner(c.get());  // OnDestroy may have started one
     }
   }
-  auto& list = object.parent_ ? object.parent_->children_ : RootsOf(object);
-  std::erase(list, keep);
+  // While a whole scene goes, its roots leave the list in one clear at the end: erasing each
+  // root on its own made the teardown quadratic in the number of roots.
+  if (object.parent_ || object.persistent_ || !unloadingScene_) {
+    auto& list = object.parent_ ? object.parent_->children_ : RootsOf(object);
+    std::erase(list, keep);
+  }
   TouchStructure();
 }
 
@@ -391,7 +395,9 @@ void World::SwitchTo(std::string_view name, const nlohmann::json& data) {
 
 void World::UnloadScene() {
   auto roots = sceneRoots_;
+  unloadingScene_ = true;
   for (auto& r : roots) DestroyNow(*r);
+  unloadingScene_ = false;
   sceneRoots_.clear();
 }
 

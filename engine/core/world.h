@@ -150,6 +150,7 @@ class World {
   nlohmann::json pendingData_;
   std::shared_ptr<SceneLoad> pendingLoad_;
   bool inFrame_ = false;
+  bool unloadingScene_ = false;  // UnloadScene clears the root list once, at its end
   uint64_t structureVersion_ = 0;
 };
 
