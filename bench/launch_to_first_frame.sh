@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Whole-process figure: launch of the headless game to its first frame of a scene, then exit.
+# Whole-process figure: launch of the headless game to its first frame of a scene, drawn on the
+# software renderer (--render-all: headless runs skip drawing otherwise), then exit.
 #   bench/launch_to_first_frame.sh build/release/app/casework [SCENE] [RUNS]
 set -euo pipefail
 bin=${1:?path to casework}
@@ -10,7 +11,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 times=()
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
-  "$bin" --headless --scene "$scene" --frames 1 --save-dir "$save" >/dev/null 2>&1
+  "$bin" --headless --scene "$scene" --frames 1 --render-all --save-dir "$save" >/dev/null 2>&1
   end=$(date +%s%N)
   times+=($(( (end - start) / 1000 )))
 done
