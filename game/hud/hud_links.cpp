@@ -52,6 +52,17 @@ void InstallSceneHooks() {
   h.setEnteredKey = [](std::optional<std::string> name) {
     if (GameController* controller = GameController::Existing()) controller->enteredKey = std::move(name);
   };
+  h.defaultCursor = [] {
+    if (MenuController* menu = MenuController::Instance()) menu->SetDefaultCursor();
+  };
+  // The HUD is made when a scene change first needs its curtain (the menu has none of its own).
+  h.curtainLoad = [](std::string_view scene, float fadeOutTime, SoundFx sound) {
+    HUD* hud = HUD::Instance();
+    if (!hud) return false;
+    hud->UnselectItem();
+    hud->LoadScene(scene, fadeOutTime, sound);
+    return true;
+  };
 }
 
 void InstallRoomLinks() {

@@ -44,6 +44,10 @@ struct SceneHookSet {
   std::function<void(std::optional<std::string> name)> setEnteredKey;
   // Sounds
   std::function<void(SoundFx sound)> playSound;
+  // Scene changes: the cursor back to its default, then the curtain (the HUD's) closes over
+  // the old room and opens on `scene`. False when there is no curtain to draw.
+  std::function<void()> defaultCursor;
+  std::function<bool(std::string_view scene, float fadeOutTime, SoundFx sound)> curtainLoad;
 };
 
 namespace SceneHooks {
