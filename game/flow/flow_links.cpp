@@ -1,11 +1,12 @@
 #include "game/flow/flow_links.h"
 
-#include <SDL.h>
+#include <SDL_keycode.h>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/system.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/text.h"
 #include "game/audio/sounds_manager.h"
@@ -45,7 +46,8 @@ void Open(WebPage page) {
     eng::log::Info("Would open ", url, " (no window)");
     return;
   }
-  if (SDL_OpenURL(url.c_str()) != 0) eng::log::Warning("Cannot open ", url, ": ", SDL_GetError());
+  std::string error;
+  if (!eng::platform::OpenUrl(url, error)) eng::log::Warning("Cannot open ", url, ": ", error);
 }
 
 void Quit() {
@@ -61,7 +63,7 @@ void CapFrameRate(int /*fps*/) {
 }
 
 void KeepScreenOn() {
-  if (HasGameEngine() && GameEngine().windowed()) SDL_DisableScreenSaver();
+  if (HasGameEngine() && GameEngine().windowed()) eng::platform::KeepScreenOn();
 }
 
 void PlayClick(SoundFx sound) {

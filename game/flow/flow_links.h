@@ -19,7 +19,7 @@ namespace game {
 enum class WebPage { Store, Chat, OtherGames };
 
 struct FlowLinkHooks {
-  std::function<void(std::string_view url)> openUrl;  // default: SDL_OpenURL
+  std::function<void(std::string_view url)> openUrl;  // default: the system's browser
   std::function<void()> quit;                         // default: the engine's Quit
 };
 

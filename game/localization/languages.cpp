@@ -1,10 +1,10 @@
 #include "game/localization/languages.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+
+#include "engine/platform/system.h"
 
 namespace game {
 namespace {
@@ -97,15 +97,7 @@ std::string LanguageForLocales(const std::vector<std::string>& locales) {
 }
 
 std::vector<std::string> SystemLocales() {
-  std::vector<std::string> out;
-  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-    for (SDL_Locale* l = locales; l->language; ++l) {
-      std::string tag = l->language;
-      if (l->country) tag += std::string("_") + l->country;
-      out.push_back(std::move(tag));
-    }
-    SDL_free(locales);
-  }
+  std::vector<std::string> out = eng::platform::PreferredLocales();
   if (!out.empty()) return out;
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(var);
