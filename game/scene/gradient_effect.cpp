@@ -23,9 +23,10 @@ void from_json(const nlohmann::json& j, Color32& c) {
   if (!j.is_array() || j.size() != 4) throw nlohmann::json::type_error::create(302, "colour must be [r, g, b, a]", &j);
   uint8_t v[4];
   for (size_t i = 0; i < 4; ++i) {
-    const int n = j[i].get<int>();
-    if (n < 0 || n > 255) throw nlohmann::json::type_error::create(302, "colour channels must be 0..255", &j);
-    v[i] = static_cast<uint8_t>(n);
+    // Read as a double and range-checked first: a float out of int's range converts undefined.
+    const double n = j[i].is_number() ? j[i].get<double>() : -1;
+    if (!(n >= 0 && n <= 255)) throw nlohmann::json::type_error::create(302, "colour channels must be 0..255", &j);
+    v[i] = static_cast<uint8_t>(std::lround(n));
   }
   c = {v[0], v[1], v[2], v[3]};
 }

@@ -227,7 +227,8 @@ TEST_F(VisualComponentsTest, GradientEffectActsOnlyWhileActiveAndReadsItsData) {
 }
 
 TEST_F(VisualComponentsTest, GradientEffectRefusesBadColoursAndKeepsItsDefaults) {
-  for (json bad : {json("#12"), json({0, 0, 300, 255}), json({1, 2, 3}), json(5)}) {
+  for (json bad : {json("#12"), json({0, 0, 300, 255}), json({1, 2, 3}), json(5), json({2.5e90, 0, 0, 255}),
+                   json({0, -1e300, 0, 0}), json({0, "red", 0, 0})}) {
     SCOPED_TRACE(bad.dump());
     eng::log::Capture log;
     Build({{{"name", "G"}, {"components", {{{"type", "GradientEffect"}, {"StartColor", bad}, {"GradientType", "Diagonal"}}}}}});
