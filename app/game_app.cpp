@@ -96,6 +96,7 @@ int Play(const Options& options, const DataRoot& data, const fs::path& saveDir) 
   config.dataOverlays = options.dataOverlays;
   config.saveDir = saveDir;
   config.verifyStore = game::Prefs::VerifyEntries;
+  config.backgroundSaves = true;  // a save never holds up a frame
   config.headless = options.headless;
   config.renderAll = options.renderAll;
   config.debugDraw = options.debugDraw;
@@ -150,7 +151,10 @@ int Play(const Options& options, const DataRoot& data, const fs::path& saveDir) 
     engine.Run();
   }
   if (rc == kExitOk && options.screenshot && !engine.Screenshot(*options.screenshot)) rc = kExitFailed;
-  // Progress that never reached the disk is a failure, however well the play went.
+  // Progress that never reached the disk is a failure, however well the play went. Saves still
+  // with the writer are waited for; what failed there is tried once more here, in the open.
+  engine.prefs().Flush();
+  engine.prefs().SetBackgroundWrites(false);
   if (engine.prefs().dirty() && !engine.prefs().Save()) {
     eng::log::Flush();
     std::cerr << "casework: the game could not save its progress in " << saveDir.string() << std::endl;

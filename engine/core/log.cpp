@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace eng::log {
@@ -17,6 +18,8 @@ namespace {
 constexpr size_t kRememberedMessages = 512;
 
 struct State {
+  // The log is written from the store's writer thread too. Recursive: SetFile logs its failure.
+  std::recursive_mutex mutex;
   RotatingFile file;
   std::vector<Sink> sinks;
   Level terminalLevel = Level::Info;
@@ -61,6 +64,7 @@ void State::FlushRepeats() {
 
 void Write(Level level, std::string_view message) {
   State& s = state();
+  std::lock_guard lock(s.mutex);
   if (!s.sinks.empty()) s.sinks.back()(level, message);
   if (level != Level::Info) {
     // A failure that repeats every frame or every save is one line, and its count at the end.
@@ -76,10 +80,14 @@ void Write(Level level, std::string_view message) {
   s.Emit(level, message);
 }
 
-void Flush() { state().FlushRepeats(); }
+void Flush() {
+  std::lock_guard lock(state().mutex);
+  state().FlushRepeats();
+}
 
 void SetFile(const std::string& path) {
   State& s = state();
+  std::lock_guard lock(s.mutex);
   s.FlushRepeats();
   s.file.Close();
   if (path.empty()) return;
@@ -88,6 +96,7 @@ void SetFile(const std::string& path) {
 
 void SetSink(Sink sink) {
   State& s = state();
+  std::lock_guard lock(s.mutex);
   if (sink) {
     s.sinks.push_back(std::move(sink));
   } else if (!s.sinks.empty()) {
@@ -95,7 +104,10 @@ void SetSink(Sink sink) {
   }
 }
 
-void SetTerminalLevel(Level least) { state().terminalLevel = least; }
+void SetTerminalLevel(Level least) {
+  std::lock_guard lock(state().mutex);
+  state().terminalLevel = least;
+}
 
 void SetQuiet(bool quiet) { SetTerminalLevel(quiet ? Level::Error : Level::Info); }
 

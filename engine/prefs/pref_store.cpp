@@ -1,6 +1,9 @@
 #include "engine/prefs/pref_store.h"
 
+#include <condition_variable>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -182,13 +185,120 @@ bool PrefStore::KeepBackup() {
   return ok;
 }
 
+
+// The store's own writer thread: takes the newest text handed over and writes it.
+class PrefStore::Writer {
+ public:
+  explicit Writer(PrefStore& store) : store_(store), thread_([this] { Run(); }) {}
+  ~Writer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();  // Run writes what is still waiting before it ends
+  }
+
+  void Submit(std::string text) {
+    {
+      std::lock_guard lock(mutex_);
+      pending_ = std::move(text);  // an older text still waiting is not worth writing
+    }
+    wake_.notify_all();
+  }
+
+  // Blocks until nothing waits and nothing is being written; the newest unread outcome, left
+  // for Take as well (whoever polls still hears of it).
+  std::optional<bool> Drain() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !pending_ && !busy_; });
+    return result_;
+  }
+
+  std::optional<bool> Take() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(result_, std::nullopt);
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return pending_ || stop_; });
+      if (!pending_) return;  // stopping with nothing left to write
+      std::string text = std::move(*pending_);
+      pending_.reset();
+      busy_ = true;
+      lock.unlock();
+      bool ok;
+      {
+        std::lock_guard disk(store_.diskMutex_);
+        ok = store_.WriteText(text);
+      }
+      lock.lock();
+      busy_ = false;
+      // A failure is kept until read even if a later write succeeds before the read: the
+      // newest outcome wins, and that later success is what is on disk.
+      result_ = ok;
+      idle_.notify_all();
+    }
+  }
+
+  PrefStore& store_;
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::optional<std::string> pending_;
+  std::optional<bool> result_;
+  bool busy_ = false;
+  bool stop_ = false;
+  std::thread thread_;  // last: starts once the members above exist
+};
+
+PrefStore::~PrefStore() { writer_.reset(); }
+
 bool PrefStore::Save() {
   if (file_.empty()) {
     dirty_ = false;
     return true;
   }
   if (!dirty_) return true;
+  std::string text = Serialize(entries_);
+  if (writer_) {
+    writer_->Submit(std::move(text));
+    dirty_ = false;  // until the writer says otherwise
+    return true;
+  }
+  std::lock_guard disk(diskMutex_);
+  if (!WriteText(text)) return false;
+  dirty_ = false;
+  return true;
+}
 
+void PrefStore::SetBackgroundWrites(bool on) {
+  if (on == (writer_ != nullptr) || file_.empty()) return;
+  if (on) {
+    writer_ = std::make_unique<Writer>(*this);
+    return;
+  }
+  Flush();
+  writer_.reset();
+}
+
+bool PrefStore::Flush() {
+  if (!writer_) return true;
+  const std::optional<bool> result = writer_->Drain();
+  if (result == false) dirty_ = true;
+  return result.value_or(true);
+}
+
+std::optional<bool> PrefStore::TakeWriteResult() {
+  if (!writer_) return std::nullopt;
+  const std::optional<bool> result = writer_->Take();
+  if (result == false) dirty_ = true;
+  return result;
+}
+
+bool PrefStore::WriteText(const std::string& text) {
   const std::filesystem::path folder = FolderOf(file_);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);  // a failure shows up as the write's error
@@ -196,7 +306,6 @@ bool PrefStore::Save() {
   // A kill between staging the backup and renaming it leaves this behind.
   durable::RemoveIfPresent(WithSuffix(backupPath(), ".tmp"));
 
-  const std::string text = Serialize(entries_);
   const std::filesystem::path staged = WithSuffix(file_, ".tmp");
   std::string error;
   if (!durable::WriteSynced(staged, text, error)) {
@@ -227,7 +336,6 @@ bool PrefStore::Save() {
     log::Error("Cannot save preferences durably: ", error);
     return false;
   }
-  dirty_ = false;
   return true;
 }
 

@@ -19,10 +19,19 @@
 // A failed save (disk full, read-only folder) logs one error and returns false; the entries in
 // memory stay and the file on disk stays as it was, so the next save tries again.
 //
+// Background writes (SetBackgroundWrites): Save() only copies the entries' text and returns; a
+// thread of the store's own does the steps above, so a frame never waits for the disk. While
+// one text is written the newest waits, and any older waiting one is dropped (only the newest
+// state matters). The file on disk is at every moment a whole old or new store, as above.
+// TakeWriteResult() tells the caller's thread how the writes went; a failed one marks the store
+// dirty again so the next save retries. Flush() waits for the disk (at exit, before a restart).
+//
 // Text is UTF-8; invalid sequences are saved as U+FFFD.
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +48,7 @@ class PrefStore {
   // Loads `file` (see above). An empty path makes a store that lives in memory only. Without a
   // verifier every file that parses is trusted.
   explicit PrefStore(std::filesystem::path file, Verifier verify = {});
+  ~PrefStore();  // writes what a background save still holds
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
@@ -51,8 +61,18 @@ class PrefStore {
   void DeleteAll();
 
   // Writes the store to disk when it changed since the last save. True when the file holds
-  // the entries in memory afterwards.
+  // the entries in memory afterwards; with background writes, true when the text was handed
+  // to the writer (its outcome comes from TakeWriteResult or Flush).
   bool Save();
+
+  void SetBackgroundWrites(bool on);  // off: waits for the writer and stops it
+  bool backgroundWrites() const { return writer_ != nullptr; }
+  // Waits until every handed-over text is on disk. False when the last write failed (the
+  // store is then dirty again); TakeWriteResult still reports that outcome.
+  bool Flush();
+  // How the background writes finished since the last call: the newest outcome, or nullopt
+  // when none finished. A failure marks the store dirty again.
+  std::optional<bool> TakeWriteResult();
 
   const Entries& entries() const { return entries_; }
   Entries::const_iterator begin() const { return entries_.begin(); }
@@ -74,6 +94,14 @@ class PrefStore {
   FileState Load(const std::filesystem::path& file, Entries& out, std::string& text);
   bool SetAside(const std::filesystem::path& file, std::string& error);
   bool KeepBackup();
+  // The file steps of a save; the caller holds diskMutex_.
+  bool WriteText(const std::string& text);
+
+  class Writer;
+  friend class Writer;
+  std::unique_ptr<Writer> writer_;
+  // Guards the on-disk state below, which the writer thread and a plain Save() both change.
+  std::mutex diskMutex_;
 
   std::filesystem::path file_;
   Verifier verify_;

@@ -41,6 +41,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), resources_(con
   if (!config_.saveDir.empty()) std::filesystem::create_directories(config_.saveDir, ec);
   if (ec) log::Error("Cannot create the save folder ", config_.saveDir.string(), ": ", ec.message());
   prefs_ = std::make_unique<PrefStore>(config_.saveDir / config_.storeFile, config_.verifyStore);
+  prefs_->SetBackgroundWrites(config_.backgroundSaves);
 
   if (config_.headless) {
     // Set before SDL_Init so nothing reaches for a display or a sound card.
@@ -109,8 +110,9 @@ Engine::~Engine() {
 }
 
 void Engine::ReopenPrefs() {
-  prefs_.reset();
+  prefs_.reset();  // writes what its writer still holds
   prefs_ = std::make_unique<PrefStore>(config_.saveDir / config_.storeFile, config_.verifyStore);
+  prefs_->SetBackgroundWrites(config_.backgroundSaves);
 }
 
 bool Engine::windowed() const { return window_ != nullptr; }

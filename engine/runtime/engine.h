@@ -31,6 +31,7 @@ struct EngineConfig {
   std::filesystem::path saveDir;  // where the preference store and the log live
   std::string storeFile = "casework.prefs";
   PrefStore::Verifier verifyStore;  // a store file that fails it is not trusted (see PrefStore)
+  bool backgroundSaves = false;     // the store writes on its own thread (see PrefStore)
   bool headless = false;       // dummy video/audio drivers, software renderer, simulated clock
   bool renderAll = false;      // headless: draw every frame, not only for screenshots
   bool debugDraw = false;      // outline colliders and label objects

@@ -142,6 +142,7 @@ void GameController::RequestHint(bool clicked) { HudSeams::RequestHint(clicked);
 
 void GameController::Update() {
   if (instance_ != this) return;
+  Tools::PollSaveStatus();
   HUD* hud = HUD::Existing();
   gridManager = hud ? hud->gridManager : nullptr;
   eng::Input& input = engine().input();

@@ -27,11 +27,20 @@ SaveStatusHandler& saveStatusHandler() {
 bool savesFailing = false;
 
 // A failure is logged by the storage; here the player is told when a streak starts or ends.
-void SaveNow() {
-  const bool failed = !Prefs::Save();
+void ReportSave(bool failed) {
   if (failed == savesFailing) return;
   savesFailing = failed;
   if (saveStatusHandler()) saveStatusHandler()(failed);
+}
+
+void SaveNow() {
+  const bool ok = Prefs::Save();
+  if (!Prefs::WritesInBackground()) {
+    ReportSave(!ok);
+    return;
+  }
+  // Handed to the writer: its outcome, and that of earlier writes, arrives through polling.
+  PollSaveStatus();
 }
 
 HelpValuesSource& helpValuesSource() {
@@ -74,6 +83,10 @@ SaveScope::~SaveScope() {
     savePending = false;
     SaveNow();
   }
+}
+
+void PollSaveStatus() {
+  if (const std::optional<bool> ok = Prefs::TakeWriteResult()) ReportSave(!*ok);
 }
 
 void SetShoutHandler(ShoutHandler handler) { shoutHandler() = std::move(handler); }

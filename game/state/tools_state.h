@@ -128,6 +128,8 @@ void SetNewHintHandler(NewHintHandler handler);
 using SaveStatusHandler = std::function<void(bool failing)>;
 void SetSaveStatusHandler(SaveStatusHandler handler);
 bool SavesFailing();
+// With background saves, outcomes arrive later: the game controller calls this every frame.
+void PollSaveStatus();
 void SetHelpValuesSource(HelpValuesSource source);
 
 }  // namespace game::Tools

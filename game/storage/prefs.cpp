@@ -133,6 +133,10 @@ bool Prefs::HasKey(std::string_view key) { return Storage().Has(Hash(key)); }
 
 bool Prefs::Save() { return Storage().Save(); }
 
+std::optional<bool> Prefs::TakeWriteResult() { return Storage().TakeWriteResult(); }
+
+bool Prefs::WritesInBackground() { return Storage().backgroundWrites(); }
+
 std::string Prefs::Hash(std::string_view value) {
   std::string text;
   text.reserve(value.size() + kStoreKey.size());

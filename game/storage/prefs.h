@@ -80,8 +80,12 @@ class Prefs {
   static bool Exists(std::string_view key);
   // The storage holds raw key Hash(key); the digest is not checked.
   static bool HasKey(std::string_view key);
-  // Flushes the engine storage to disk. False (logged by the storage) when that failed.
+  // Flushes the engine storage to disk. False (logged by the storage) when that failed. With
+  // background writes the outcome comes later, from TakeWriteResult.
   static bool Save();
+  // The newest outcome of background writes since the last call (see eng::PrefStore).
+  static std::optional<bool> TakeWriteResult();
+  static bool WritesInBackground();
 
   static void SetString(std::string_view key, std::string_view json);
   static std::optional<std::string> GetString(std::string_view key);

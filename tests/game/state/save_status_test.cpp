@@ -59,4 +59,29 @@ TEST_F(SaveStatusTest, AStreakOfFailuresIsToldOnceAndItsEndOnce) {
   EXPECT_TRUE(Tools::GetPrefBool("Monster", "D", false)) << "the next good save wrote everything";
 }
 
+// The same streak with the store writing on its own thread: outcomes arrive by polling.
+TEST_F(SaveStatusTest, BackgroundWritesTellTheSameStreakWhenPolled) {
+  store().SetBackgroundWrites(true);
+  auto settle = [this] {
+    store().Flush();
+    Tools::PollSaveStatus();
+  };
+  Tools::SetPrefBool("Monster", "A", true);
+  settle();
+  EXPECT_TRUE(told.empty());
+  Block();
+  Tools::SetPrefBool("Monster", "B", true);
+  settle();
+  Tools::SetPrefBool("Monster", "C", true);
+  settle();
+  EXPECT_EQ(told, std::vector<bool>{true});
+  Unblock();
+  Tools::SetPrefBool("Monster", "D", true);
+  settle();
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  store().SetBackgroundWrites(false);
+  Restart();
+  EXPECT_TRUE(Tools::GetPrefBool("Monster", "C", false)) << "the retry after the failures wrote them";
+}
+
 }  // namespace
