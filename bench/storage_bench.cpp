@@ -171,6 +171,22 @@ void BM_DurableSave4KB(benchmark::State& state) {
 }
 BENCHMARK(BM_DurableSave4KB)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// What the frame pays for the same save when the store writes on its own thread: the text is
+// made and handed over; the disk work happens beside the frame (drained at the end, untimed).
+void BM_BackgroundSave4KB(benchmark::State& state) {
+  TempStore temp;
+  eng::PrefStore store(temp.dir() / "small.prefs");
+  store.SetBackgroundWrites(true);
+  for (int i = 0; i < 40; ++i) store.Set("key" + std::to_string(i), std::string(80, 'v'));
+  int n = 0;
+  for (auto _ : state) {
+    store.Set("key0", std::to_string(++n));
+    store.Save();
+  }
+  store.Flush();  // after the timed loop
+}
+BENCHMARK(BM_BackgroundSave4KB)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();
