@@ -183,11 +183,15 @@ class PrefStoreCrashTest : public ::testing::Test {
     std::vector<Operation> ops;
     {
       eng::PrefStore store(file(), Verify);
+      store.SetBackgroundWrites(background_);
       old = store.entries();
       change(store);
       now = store.entries();
+      // With background writes the operations happen on the writer thread; Flush orders them
+      // before the observer goes.
       eng::durable::SetOperationObserver([&](const Operation& op) { ops.push_back(op); });
       EXPECT_TRUE(store.Save());
+      EXPECT_TRUE(store.Flush());
       eng::durable::SetOperationObserver({});
     }
     EXPECT_NE(old, now) << "the change must change something";
@@ -207,10 +211,13 @@ class PrefStoreCrashTest : public ::testing::Test {
     return checked;
   }
 
+  std::size_t CheckEveryCase();
+
   fs::path dir_;
+  bool background_ = false;
 };
 
-TEST_F(PrefStoreCrashTest, EveryPowerCutDuringASaveLeavesTheOldOrTheNewStore) {
+std::size_t PrefStoreCrashTest::CheckEveryCase() {
   struct Case {
     const char* what;
     std::map<std::string, std::string> before;  // files in the save folder
@@ -238,8 +245,21 @@ TEST_F(PrefStoreCrashTest, EveryPowerCutDuringASaveLeavesTheOldOrTheNewStore) {
   WriteFile(file(), ab);
   total += CheckEveryCrashOf([](eng::PrefStore& s) { s.Set("c", "ok3"); });
   total += CheckEveryCrashOf([](eng::PrefStore& s) { s.Delete("a"); });
+  return total;
+}
+
+TEST_F(PrefStoreCrashTest, EveryPowerCutDuringASaveLeavesTheOldOrTheNewStore) {
+  const std::size_t total = CheckEveryCase();
   RecordProperty("crash_states", static_cast<int>(total));
   std::cout << "crash states checked: " << total << "\n";
+  EXPECT_GT(total, 100u);
+}
+
+// The writer thread does the same file steps, so every crash state is as safe.
+TEST_F(PrefStoreCrashTest, EveryPowerCutDuringABackgroundSaveLeavesTheOldOrTheNewStore) {
+  background_ = true;
+  const std::size_t total = CheckEveryCase();
+  std::cout << "crash states checked with background writes: " << total << "\n";
   EXPECT_GT(total, 100u);
 }
 
