@@ -13,6 +13,9 @@ game=$build/app/casework
 scripts=("$root/tests/walkthroughs/full_loop_monster.script" "$root/tests/walkthroughs/full_loop_dog.script")
 [ -x "$game" ] || { echo "no game at $game" >&2; exit 2; }
 results=$(mktemp -d)
+# A copy of the game, so a rebuild during the drill cannot pass for a damaged store.
+cp "$game" "$results/casework"
+game=$results/casework
 keep=${KILL_DRILL_KEEP:-/tmp/kill-drill-findings}
 trap 'rm -rf "$results"' EXIT
 
@@ -33,9 +36,9 @@ one_kill() {  # index
   local i=$1 dir before script delay pid tmp=0 after
   dir=$(mktemp -d)
   script=${scripts[$((i % ${#scripts[@]}))]}
-  # Up to the length of a whole run (about 1.5 s headless, more on a busy machine), so kills land all through play.
-  delay=$(awk -v s="$RANDOM$i" 'BEGIN { srand(s); printf "%.3f", rand() * 2.0 }')
-  "$game" --headless --script "$script" --save-dir "$dir" --shots-dir "$dir/shots" >/dev/null 2>&1 &
+  # Up to the length of a whole run, so kills land all through play.
+  delay=$(awk -v s="$RANDOM$i" -v w="$window" 'BEGIN { srand(s); printf "%.3f", rand() * w }')
+  "$game" --headless --data "$root/data" --script "$script" --save-dir "$dir" --shots-dir "$dir/shots" >/dev/null 2>&1 &
   pid=$!
   sleep "$delay"
   mkdir -p "$dir/before"
@@ -57,8 +60,19 @@ one_kill() {  # index
   fi
   rm -rf "$dir"
 }
+# The kill window: a whole run of the longest script, timed once here on this machine as it is now.
+window=0
+for script in "${scripts[@]}"; do
+  dir=$(mktemp -d)
+  start=$(date +%s.%N)
+  "$game" --headless --data "$root/data" --script "$script" --save-dir "$dir" --shots-dir "$dir/shots" >/dev/null 2>&1 || true
+  window=$(awk -v a="$start" -v b="$(date +%s.%N)" -v w="$window" 'BEGIN { d = b - a; print (d > w ? d : w) }')
+  rm -rf "$dir"
+done
+echo "kill window: ${window} s"
+
 export -f one_kill progress
-export game results keep
+export game results keep window root
 export SCRIPTS_JOINED="${scripts[*]}"
 
 seq 0 $((kills - 1)) | xargs -P "$jobs" -I{} bash -c 'scripts=($SCRIPTS_JOINED); one_kill {}'
