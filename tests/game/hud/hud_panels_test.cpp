@@ -169,9 +169,8 @@ TEST_F(FirePanelsTest, TappingTheGuiltBarShoutsAndAsksForTheEvidenceTable) {
   hud.ClickEmotion(3);
   EXPECT_EQ(hud.dialogController->lastShoutKey, "hit.emotion.3");
   EXPECT_EQ(world().Find("PotatoModal"), nullptr);
-  // The evidence table belongs to the Fire mission; without its prefab the tap is only logged.
-  EXPECT_EQ(world().Find("EvidenceModal"), nullptr);
-  EXPECT_TRUE(log.Contains("EvidenceModal"));
+  // The evidence table, from the Fire case's own prefab.
+  EXPECT_NE(world().Find("EvidenceModal"), nullptr);
 }
 
 TEST_F(PanelsTest, AFullBriefcaseRefusesTheItemWithAShout) {
