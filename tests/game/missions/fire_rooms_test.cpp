@@ -88,6 +88,20 @@ TEST_F(FireRoomsTest, TheBreakerShortCircuitsUntilTheWiringIsFixed) {
   EXPECT_EQ(LastShout(), "leave.electricity.on");
 }
 
+TEST_F(FireRoomsTest, LooseWiresTappedAgainAndAgainNeverJamTheBreaker) {
+  FireLivingManager* room = Living();
+  ASSERT_NE(room, nullptr);
+  for (int i = 0; i < 4; ++i) {
+    room->ShortCircuit();
+    Frames(3);
+  }
+  EXPECT_TRUE(room->fading);
+  Seconds(3);
+  EXPECT_FALSE(room->fading);
+  room->ClickThermalKey();
+  EXPECT_TRUE(Is("ThermalKeyOpen"));
+}
+
 TEST_F(FireRoomsTest, TheBreakerComesBackAsSaved) {
   Set("ThermalKeyOpen");
   Set("ThermalKeyOn");
