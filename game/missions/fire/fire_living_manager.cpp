@@ -73,20 +73,24 @@ void FireLivingManager::ClickThermalKey() {
 }
 
 void FireLivingManager::ShortCircuit() {
+  // One bang at a time: a second one would replace the first's animation, whose end would then
+  // never let go of the breaker.
+  if (exploding_) return;
+  exploding_ = true;
   BeginBusy();
-  if (shortCircuit) {
-    eng::TrackEntryPtr e = shortCircuit->SetAnimation(0, "explotion", false);
-    if (e) {
-      e->mixDuration = 0;
-      e->onComplete = [this](eng::TrackEntry&) {
-        if (shortCircuit) shortCircuit->SetAnimation(0, "static", true);
-        EndBusy();
-      };
-    } else {
-      EndBusy();
-    }
-  } else {
+  auto done = [this] {
+    exploding_ = false;
     EndBusy();
+  };
+  eng::TrackEntryPtr e = shortCircuit ? shortCircuit->SetAnimation(0, "explotion", false) : nullptr;
+  if (e) {
+    e->mixDuration = 0;
+    e->onComplete = [this, done](eng::TrackEntry&) {
+      if (shortCircuit) shortCircuit->SetAnimation(0, "static", true);
+      done();
+    };
+  } else {
+    done();
   }
   PlaySound(SoundFx::ShortCircuit);
   Tools::ShoutOnlyOnce(PrefsKeysFire::ElectricShout, "box.shortcircuit");

@@ -40,6 +40,7 @@ class FireLivingManager : public FireBaseManager {
   void BeginBusy();
   void EndBusy();
   int busy_ = 0;
+  bool exploding_ = false;  // the short circuit's animation runs
 };
 
 }  // namespace game
