@@ -2,14 +2,40 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/world.h"
-#include "game/scene/room_random.h"
+#include "game/audio/sounds_manager.h"
+#include "game/hud/hud.h"
+#include "game/localization/localization_manager.h"
 #include "game/missions/fire/fire_case.h"
+#include "game/missions/fire/fire_ending.h"
+#include "game/scene/room_random.h"
+#include "game/scene/tools_visual.h"
+#include "game/state/prefs_keys.h"
+#include "game/state/tools_state.h"
 
 namespace game {
 
+void FireBaseManager::Awake() {
+  if (Tools::GetCurrentMission() != FireCase::Name) {
+    Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, FireCase::Name);
+  }
+  BaseManager::Awake();
+}
+
 void FireBaseManager::Start() {
+  // A room reached without the machine (a resumed game, a test start) still needs the case's
+  // lines.
+  if (!LocalizationManager::GetInstance().script()) LocalizationManager::Reload(Tools::GetCurrentMission());
   StartMissionBase(world().activeSceneName() != FireScenes::FireDoors);
   StartSparks();
+  if (FireEnding::Pending()) RunEnding();
+}
+
+void FireBaseManager::OnDestroy() {
+  // The room goes during the ending's wait (a quit to the menu): input must not stay locked;
+  // the next Fire room runs the ending again.
+  endingRunning_ = false;
+  endingLock_.Release();
+  BaseManager::OnDestroy();
 }
 
 void FireBaseManager::StartSparks() {
@@ -19,6 +45,41 @@ void FireBaseManager::StartSparks() {
   if (!sparksAnimation) return;
   sparksAnimation->SetAnimation(0, "sparks-" + std::to_string(RoomRandom::Range(1, 3)), true);
   sparksAnimation->timeScale = RoomRandom::Range(0.3f, 0.99f);
+}
+
+void FireBaseManager::RunEnding() {
+  if (endingRunning_) return;
+  endingRunning_ = true;
+  endingLock_.Hold();
+  StartRoutine(Ending());
+}
+
+eng::Routine FireBaseManager::Ending() {
+  co_await eng::WaitSeconds{FireEnding::kShoutDelay};
+  FireEnding::Shout();
+  co_await eng::WaitSeconds{FireEnding::kCloseDelay};
+  endingRunning_ = false;
+  endingLock_.Release();
+  FireEnding::Close();
+}
+
+void FireBaseManager::DestroySounds() {
+  if (HUD* hud = HUD::Instance()) hud->ClickEmpty();
+  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->DestroyAllVoiceOvers();
+}
+
+eng::GameObject* FireBaseManager::Sprite(std::string_view name) const {
+  if (eng::GameObject* item = ItemObject(name)) return item;
+  return Element(name);
+}
+
+void FireBaseManager::HideSprite(std::string_view name) const {
+  if (eng::GameObject* o = Sprite(name)) Tools::InitSpriteFadedOut(o);
+}
+
+void FireBaseManager::HideSpriteAndSpot(std::string_view name) const {
+  HideSprite(name);
+  ShowSpot(name, false);
 }
 
 }  // namespace game

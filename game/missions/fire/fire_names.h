@@ -27,4 +27,15 @@ struct Fire {
   static constexpr const char* Zippo = "Zippo";
 };
 
+// The rooms' switchable sprites and the objects the rooms look up by name.
+struct FireSprites {
+  static constexpr const char* ThermalKeyCoverOn = "ThermalKeyCoverOn";
+  static constexpr const char* ThermalKeyCoverOff = "ThermalKeyCoverOff";
+  static constexpr const char* ThermalKeyOn = "ThermalKeyOn";
+  static constexpr const char* ThermalKeyOff = "ThermalKeyOff";
+  static constexpr const char* ElectricBoxCover = "ElectricBoxCover";
+  static constexpr const char* ClockShadow = "ClockShadow";
+  static constexpr const char* DrawerOpen = "DrawerOpen";
+};
+
 }  // namespace game

@@ -1,12 +1,14 @@
 // The HUD's message panels and the taps it answers: the notification bar, the time-passed panel,
 // the red panel of a lost case, the empty-screen tap, the emotion bar, and the presenter's
 // conversation holding the inventory shut.
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/dialogue/dialog_controller.h"
+#include "game/scene/interactable.h"
 #include "game/state/prefs_keys.h"
 #include "tests/game/hud/hud_fixture.h"
 
@@ -169,9 +171,21 @@ TEST_F(FirePanelsTest, TappingTheGuiltBarShoutsAndAsksForTheEvidenceTable) {
   hud.ClickEmotion(3);
   EXPECT_EQ(hud.dialogController->lastShoutKey, "hit.emotion.3");
   EXPECT_EQ(world().Find("PotatoModal"), nullptr);
-  // The evidence table belongs to the Fire mission; without its prefab the tap is only logged.
-  EXPECT_EQ(world().Find("EvidenceModal"), nullptr);
-  EXPECT_TRUE(log.Contains("EvidenceModal"));
+  // The evidence table, from the Fire case's own prefab.
+  EXPECT_NE(world().Find("EvidenceModal"), nullptr);
+}
+
+TEST_F(FirePanelsTest, EveryGuiltSegmentIsAnItemTargetThatTapsToItsEmotion) {
+  // An item in hand used on a segment must reach the combinations: a plain button would only
+  // ever tap.
+  for (int i = 1; i <= 6; ++i) {
+    eng::GameObject* bar = Part(("Bar" + std::to_string(i)).c_str());
+    ASSERT_NE(bar, nullptr) << i;
+    auto* target = bar->GetComponent<game::Interactable>();
+    ASSERT_NE(target, nullptr) << i;
+    EXPECT_EQ(target->callback, "HUD.ClickEmotion" + std::to_string(i));
+    EXPECT_EQ(bar->GetComponent("Button"), nullptr) << i;
+  }
 }
 
 TEST_F(PanelsTest, AFullBriefcaseRefusesTheItemWithAShout) {

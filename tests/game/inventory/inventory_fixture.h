@@ -209,8 +209,20 @@ class InventoryTest : public ::testing::Test {
       shared.dir = pattern;
     }
     eng::EngineConfig config;
-    config.dataRoot = CASEWORK_DATA_DIR;
-    if (withPanels) config.dataOverlays = {Fixtures()};
+    if (withPanels) {
+      config.dataRoot = CASEWORK_DATA_DIR;
+      config.dataOverlays = {Fixtures()};
+    } else {
+      // The game's prefabs without the Fire case's panels.
+      config.dataRoot = shared.dir / "data_without_panels";
+      const std::filesystem::path prefabs = std::filesystem::path(CASEWORK_DATA_DIR) / "Prefabs";
+      std::error_code ec;
+      std::filesystem::create_directories(config.dataRoot, ec);
+      std::filesystem::copy(prefabs, config.dataRoot / "Prefabs", std::filesystem::copy_options::recursive |
+                                                                       std::filesystem::copy_options::overwrite_existing,
+                            ec);
+      std::filesystem::remove_all(config.dataRoot / "Prefabs" / "Fire", ec);
+    }
     config.saveDir = shared.dir;
     config.headless = true;
     shared.engine = std::make_unique<eng::Engine>(config);
