@@ -22,9 +22,11 @@
 #include "game/hud/hud.h"
 #include "game/hud/named_objects.h"
 #include "game/hud/ui_alpha.h"
+#include "game/inventory/grid_item.h"
 #include "game/localization/languages.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/string_tools.h"
+#include "game/localization/text_components.h"
 #include "game/state/general.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
@@ -242,9 +244,28 @@ void ConfigurationModal::ApplyLanguage(bool reloadScene) {
     Tools::SetPrefGlobalString(PrefsKeys::CurrentLanguage, code);
   }
   if (language) language->text = languages[static_cast<size_t>(index)];
-  LocalizationManager::ReloadLocalizedText();
+  if (avoidClose) {
+    LocalizationManager::ReloadLocalizedText();
+  } else {
+    // The room's conversations keep their script, now in the new language.
+    LocalizationManager::ReloadLanguage();
+  }
   if (eng::Renderer* r = engine().renderer()) r->fonts().SetLanguage(LocalizationManager::currentLang());
-  if (reloadScene) FlowLinks::LoadNow("Settings");
+  if (avoidClose) {
+    if (reloadScene) FlowLinks::LoadNow("Settings");
+    return;
+  }
+  // In a room the player stays where they are: leaving for the "Settings" scene would strand
+  // the room's HUD and stopped clock behind it.
+  RelocalizeRoom();
+}
+
+void ConfigurationModal::RelocalizeRoom() {
+  RelocalizeTexts(world());
+  for (GridItem* slot : world().FindComponents<GridItem>(true)) slot->Relocalize();
+  if (HUD* hud = HUD::Existing()) hud->CleanCornerText();
+  ShowDialogsMode();
+  ShowFullScreen();
 }
 
 void ConfigurationModal::ShowDialogsMode() {
@@ -324,7 +345,12 @@ void ConfigurationModal::StepResolution(int step) {
     if (resolutionsStr[static_cast<size_t>(indexRes)] != DEFAULT_RES || n == 1) break;
   }
   DisplaySettings::SetResolution(resolutionsStr[static_cast<size_t>(indexRes)]);
-  FlowLinks::LoadNow("Settings");
+  // In a room the panel is brought up to date where it stands, as for a language change.
+  if (avoidClose) {
+    FlowLinks::LoadNow("Settings");
+  } else {
+    UpdateResolutions();
+  }
 }
 
 // ---------------------------------------------------------------- ControlsUIModal

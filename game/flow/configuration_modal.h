@@ -92,6 +92,8 @@ class ConfigurationModal : public eng::Component {
  private:
   void StepLanguage(int step);
   void ApplyLanguage(bool reloadScene);
+  // Every text on screen in the language now loaded (the in-game copy: nothing is reloaded).
+  void RelocalizeRoom();
   void ShowDialogsMode();
   void ShowFullScreen();
   void StepResolution(int step);
