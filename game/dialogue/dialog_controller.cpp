@@ -177,6 +177,14 @@ void DialogController::ClickEmpty() {
   }
   if (!ShowingDialog && !Shouting) return;
   if (Now() - lineTime < kTapGuardSeconds) return;
+  if (!shoutTimer_ && lineByTimer_ && LineTimerRuns() && Now() - lineTime < kLateTapSeconds) {
+    // The player was still reading the line that just went: this one is not cut, but shown
+    // whole from now on, and the next tap moves on.
+    lineByTimer_ = false;
+    StartLineTimer(lineSeconds_, lineCloseable_);
+    return;
+  }
+  lineByTimer_ = false;
   GetDialogHost().DestroyAllVoiceOvers();
   Stop(talkTimer_);
   if (shoutTimer_) {
@@ -227,6 +235,8 @@ void DialogController::Stop(std::optional<Timer>& timer) {
 
 void DialogController::StartLineTimer(float seconds, bool closeable) {
   Stop(lineTimer_);
+  lineSeconds_ = seconds;
+  lineCloseable_ = closeable;
   const uint64_t token = nextToken_++;
   lineTimer_ = Timer{0, token};
   const eng::RoutineId id = StartRoutine(LineTimer(seconds, closeable, token, generation_));
@@ -255,6 +265,7 @@ eng::Routine DialogController::LineTimer(float seconds, bool closeable, uint64_t
   if (generation != generation_) co_return;  // that dialog is over
   if (closeable) HideDialog();
   PresentNextLine();
+  lineByTimer_ = generation == generation_ && LineTimerRuns();
 }
 
 eng::Routine DialogController::TalkTimer(float seconds, uint64_t token) {

@@ -12,8 +12,10 @@
 // Timing: a line shows for GetTextTime (dialog_text_time.h). In automatic mode lines advance
 // by themselves and a tap only cuts the current one short; in manual mode ("FrozenDialogs",
 // read when the presenter is created) only a tap advances, and shouts stay until a tap. Taps
-// within 200 ms of a line appearing are ignored. Timers run on the game clock; the tap guard
-// reads the unscaled clock.
+// within 200 ms of a line appearing are ignored. A tap that lands just after a line came up by
+// itself was meant for the line before: it only lets the new line show its whole time, so one
+// tap never moves on by two lines. Timers run on the game clock; the tap guard reads the
+// unscaled clock.
 //
 // The parts (the box, its text, the menu panel with its choice slots, the full-screen catcher)
 // are children named by the path fields below; the slots are the DialogOption components under
@@ -42,6 +44,8 @@ class DialogOption;
 class DialogController : public eng::Component {
  public:
   static constexpr double kTapGuardSeconds = 0.2;
+  // How soon after a line came up by itself a tap still counts as aimed at the line before.
+  static constexpr double kLateTapSeconds = 0.7;
   // Dialogs started from inside a dialog's triggers, one within another. Real scripts go two or
   // three deep; a trigger that starts its own dialog again would otherwise recurse for ever.
   static constexpr int kMaxNestedDialogs = 8;
@@ -165,6 +169,10 @@ class DialogController : public eng::Component {
   double Now() const;
 
   std::optional<Timer> lineTimer_, talkTimer_, shoutTimer_;
+  // The line on screen came up by its predecessor's timer (automatic mode), with this time.
+  bool lineByTimer_ = false;
+  float lineSeconds_ = 0;
+  bool lineCloseable_ = false;
   uint64_t nextToken_ = 1;
   // Grows whenever the dialog being played changes (a new dialog, Init, Kill): a timer or a
   // line that belongs to an earlier one then leaves the presenter alone.

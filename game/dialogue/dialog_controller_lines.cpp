@@ -47,6 +47,7 @@ bool DialogController::ShowDialog(std::string_view key, const std::vector<std::s
     return false;
   }
   ++generation_;
+  lineByTimer_ = false;
   Stop(lineTimer_);
   Stop(talkTimer_);
   // The dialog takes the box over from a shout: the shout's timer must not close it.
