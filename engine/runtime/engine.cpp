@@ -228,14 +228,19 @@ float Engine::screenDensity() const {
 }
 
 void Engine::SetFullScreen(bool on) {
-  if (!window_) return;
+  // Headless, the offscreen surface stands in for the window: the choice is only remembered.
+  if (!window_) {
+    offscreenFullScreen_ = surface_ != nullptr && on;
+    return;
+  }
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     log::Warning("Full screen switch failed: ", SDL_GetError());
   }
 }
 
 bool Engine::fullScreen() const {
-  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!window_) return offscreenFullScreen_;
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 }  // namespace eng

@@ -138,7 +138,13 @@ void ConfigurationModal::Start() {
 }
 
 void ConfigurationModal::Update() {
-  if (closed_ || !FlowLinks::BackKeyReleased()) return;
+  if (closed_) return;
+  // F11 and Alt+Enter switch the display behind the panel's back: its row follows.
+  if (fullscreen && shownFullScreen_ != DisplaySettings::FullScreen()) {
+    ShowFullScreen();
+    UpdateResolutions();
+  }
+  if (!FlowLinks::BackKeyReleased()) return;
   if (avoidClose || !HUD::Existing()) {
     OnClickBack();
     return;
@@ -308,7 +314,8 @@ void ConfigurationModal::SliderVoicesChanged(float value) {
 // ---------------------------------------------------------------- desktop rows
 
 void ConfigurationModal::ShowFullScreen() {
-  if (fullscreen) fullscreen->text = StringTools::GetString(DisplaySettings::FullScreen() ? "yes" : "no");
+  shownFullScreen_ = DisplaySettings::FullScreen();
+  if (fullscreen) fullscreen->text = StringTools::GetString(shownFullScreen_ ? "yes" : "no");
 }
 
 void ConfigurationModal::OnToggleChanged() {

@@ -98,6 +98,7 @@ class ConfigurationModal : public eng::Component {
   void ShowFullScreen();
   void StepResolution(int step);
   bool closed_ = false;
+  bool shownFullScreen_ = false;  // what the "Full screen" row says
 };
 
 class ControlsUIModal : public eng::Component {
