@@ -8,6 +8,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/raycast.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/text.h"
 #include "game/scene/canvas_group_fader.h"
@@ -252,6 +253,24 @@ TEST_F(VisualComponentsTest, PixmapLetsTapsThroughSeeThroughPixels) {
   EXPECT_FALSE(pixmap->PassesThrough({49, 49}));
   EXPECT_TRUE(pixmap->PassesThrough({80, 0})) << "outside the picture";
   EXPECT_FALSE(Get("Plain").GetComponent<game::Pixmap>()->PassesThrough({0, 0})) << "a plain rect stays tappable";
+}
+
+TEST_F(VisualComponentsTest, ARaycastGoesThroughAPixmapsClearPixelsToWhatLiesBeneath) {
+  json below = UiImage("Below", {0, 0}, {100, 100});
+  json picture = UiImage("Picture", {0, 0}, {100, 100});
+  picture["components"][0]["sprite"] = "Sprites/Test/RightHalf";
+  picture["components"].push_back({{"type", "Pixmap"}});
+  Build(json::array({CanvasWith({below, picture})}));
+  Frames(1);
+  auto topAt = [this](eng::Vec2 canvas) -> std::string {
+    const auto hits = eng::RaycastAll(world(), engine().viewport().CanvasToScreen(canvas), engine().viewport(),
+                                      engine().camera());
+    return hits.empty() ? std::string("nothing") : hits.front().object->name;
+  };
+  EXPECT_EQ(topAt({-25, 0}), "Below") << "clear half of the picture";
+  EXPECT_EQ(topAt({25, 0}), "Picture") << "drawn half";
+  Get("Picture").GetComponent<game::Pixmap>()->SetEnabled(false);
+  EXPECT_EQ(topAt({-25, 0}), "Picture") << "a switched-off filter leaves the whole rect";
 }
 
 TEST_F(VisualComponentsTest, SpriteHelperFindsPicturesInAtlases) {
