@@ -227,6 +227,22 @@ TEST_F(VisualComponentsTest, GradientEffectActsOnlyWhileActiveAndReadsItsData) {
   EXPECT_EQ(w[1].color, game::Color32{}) << "untouched while disabled";
 }
 
+TEST_F(VisualComponentsTest, GradientEffectColoursTheCornersItsImageDraws) {
+  json panel = UiImage("Panel");
+  panel["components"].push_back({{"type", "GradientEffect"}, {"StartColor", "#ff0000ff"}, {"EndColor", "#0000ff80"}});
+  Build(json::array({CanvasWith(json::array({panel}))}));
+  Frames(1);
+  auto* effect = Get("Panel").GetComponent<game::GradientEffect>();
+  // Top-left, top-right, bottom-right, bottom-left: vertical runs from the end colour at the bottom.
+  const eng::Vec2 corners[4] = {{-50, 50}, {50, 50}, {50, -50}, {-50, -50}};
+  eng::Color colors[4] = {eng::Color::White(), eng::Color::White(), eng::Color::White(), eng::Color::White()};
+  effect->ModifyQuadColors(corners, colors);
+  EXPECT_FLOAT_EQ(colors[0].r, 1);
+  EXPECT_FLOAT_EQ(colors[1].b, 0);
+  EXPECT_FLOAT_EQ(colors[2].b, 1);
+  EXPECT_NEAR(colors[3].a, 128 / 255.f, 1e-6);
+}
+
 TEST_F(VisualComponentsTest, GradientEffectRefusesBadColoursAndKeepsItsDefaults) {
   for (json bad : {json("#12"), json({0, 0, 300, 255}), json({1, 2, 3}), json(5)}) {
     SCOPED_TRACE(bad.dump());
