@@ -11,6 +11,7 @@
 #include "game/flow/flow_links.h"
 #include "game/hud/game_controller.h"
 #include "game/hud/hud.h"
+#include "game/hud/hud_seams.h"
 #include "game/hud/named_objects.h"
 #include "game/hud/ui_alpha.h"
 #include "game/state/general.h"
@@ -97,6 +98,12 @@ void PauseModal::LeaveTo(std::string_view scene) {
 
 void PauseModal::MainMenu() { LeaveTo("Menu"); }
 void PauseModal::MissionDetails() { LeaveTo("Carrousel"); }
+
+void PauseModal::InstallPauseHook() {
+  HudSeams::hooks().showPauseModal = [](eng::GameObject& panel, std::function<void()> closeCallback) {
+    if (auto* pause = panel.GetComponent<PauseModal>()) pause->Show(std::move(closeCallback));
+  };
+}
 
 void PauseModal::CleanGameplay() {
   HUD::DestroyIfExists();

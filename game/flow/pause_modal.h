@@ -28,6 +28,8 @@ class PauseModal : public eng::Component {
   void MissionDetails();
   // Leaves no HUD, no game controller and no case sound behind; the menu music plays on.
   static void CleanGameplay();
+  // Gives the HUD's game controller its way to show a freshly built panel with its close action.
+  static void InstallPauseHook();
   void Close();
   void Destroy();
 
