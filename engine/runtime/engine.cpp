@@ -155,6 +155,8 @@ void Engine::Frame(float dt) {
   tweens_->Update(world_->time());
   audio_->Update(world_->time());
   world_->EndFrame();
+  // A scene switched to at the frame's end is drawn as it will look, not before its Start.
+  world_->StartPending();
   if (renderer_ && (windowed() || config_.renderAll)) {
     Render();
     if (windowed()) SDL_RenderPresent(renderer_->sdl());
