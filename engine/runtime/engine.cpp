@@ -164,6 +164,8 @@ void Engine::Frame(float dt) {
 }
 
 void Engine::Render() {
+  // Also for a screenshot taken before any frame ran: nothing is drawn before its Start.
+  world_->StartPending();
   renderer_->SetViewport(viewport());
   const CameraView view = camera();
   renderer_->DrawWorld(*world_, view);

@@ -67,4 +67,27 @@ TEST(FirstFrame, ASceneSwitchedToAtAFramesEndIsDrawnAfterItsStart) {
   fs::remove_all(dir, ec);
 }
 
+TEST(FirstFrame, AScreenshotBeforeAnyFrameShowsTheSceneStarted) {
+  std::string pattern = (fs::temp_directory_path() / "casework_first_shot_XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  Write(dir / "Scenes" / "Second.json", R"({"objects": [{"name": "UI", "layer": "ui",
+      "components": [{"type": "Canvas"}],
+      "children": [{"name": "Probe", "size": [100, 100], "components": [{"type": "StartProbe"}]}]}]})");
+  {
+    eng::EngineConfig c;
+    c.dataRoot = dir;
+    c.saveDir = dir / "save";
+    c.headless = true;
+    eng::Engine engine(c);
+    ASSERT_TRUE(engine.world().LoadScene("Second"));
+    StartProbe::drawsBeforeStart = StartProbe::drawsAfterStart = 0;
+    ASSERT_TRUE(engine.Screenshot(dir / "shot.png"));
+    EXPECT_EQ(StartProbe::drawsBeforeStart, 0);
+    EXPECT_EQ(StartProbe::drawsAfterStart, 1);
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
 }  // namespace
