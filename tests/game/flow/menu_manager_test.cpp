@@ -38,6 +38,30 @@ TEST_F(Menu, AfterTheIntroContinueAndMissionsShow) {
   EXPECT_NE(Find("Missions"), nullptr);
 }
 
+// The shown buttons stand one under another, whatever is hidden: no hole in the column.
+TEST_F(Menu, TheButtonColumnHasNoHoleWhereButtonsAreHidden) {
+  struct Case {
+    bool firstTime;
+    std::vector<const char*> shown;
+  };
+  const Case cases[] = {{true, {"NewGame", "Settings", "Exit"}},
+                        {false, {"Continue", "NewGame", "Missions", "Settings", "Exit"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstTime ? "fresh install" : "after the intro");
+    SetPrefGlobalBool("OpenGameFirstTime", c.firstTime);
+    OpenMenu();
+    std::vector<float> ys;
+    for (const char* name : c.shown) {
+      eng::GameObject* o = Find(name);
+      ASSERT_NE(o, nullptr) << name;
+      ys.push_back(o->transform.position.y);
+    }
+    for (size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(ys[i - 1] - ys[i], 128, 0.5) << c.shown[i];
+    // Centred on the column's middle either way.
+    EXPECT_NEAR((ys.front() + ys.back()) / 2, -76, 0.5);
+  }
+}
+
 struct ContinueCase {
   const char* name;
   const char* lastMission;  // nullptr: absent
