@@ -14,6 +14,7 @@ TextStyle Text::Style() const {
   s.italic = italic;
   s.alignment = alignment;
   s.wrap = wrap;
+  s.balance = balance;
   s.lineSpacing = lineSpacing;
   s.richText = richText;
   s.autoShrink = autoShrink;

@@ -21,6 +21,8 @@ class Text : public Graphic {
   bool italic = false;
   TextAlignment alignment = TextAlignment::UpperLeft;
   bool wrap = true;
+  // Wrapped lines as even as they go, so no short last word is left alone on its line.
+  bool balance = true;
   float lineSpacing = 1;
   bool richText = true;
   bool autoShrink = false;  // shrink down to minFontSize to fit the rect
@@ -42,6 +44,7 @@ class Text : public Graphic {
         .Field("italic", &Text::italic)
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
+        .Field("balance", &Text::balance)
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("richText", &Text::richText)
         .Field("autoShrink", &Text::autoShrink)
