@@ -8,6 +8,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/ui/text.h"
 #include "game/dialogue/dialog_host.h"
+#include "game/dialogue/speakers.h"
 #include "game/dialogue/dialog_option.h"
 #include "game/dialogue/dialog_trigger.h"
 #include "game/state/general.h"
@@ -53,6 +54,10 @@ bool DialogController::FindParts() {
   panelEmpty = part(panelEmptyPath);
   if (eng::GameObject* o = part(dialogTextPath)) dialogText = o->GetComponent<eng::Text>();
   directText = dialogText;
+  speakerText = nullptr;
+  if (!speakerTextPath.empty()) {
+    if (eng::GameObject* o = gameObject().Find(speakerTextPath)) speakerText = o->GetComponent<eng::Text>();
+  }
   optionsBackdrop = optionsBackdropPath.empty() ? nullptr : gameObject().Find(optionsBackdropPath);
   options.clear();
   if (panelOptions) options = panelOptions->GetComponentsInChildren<DialogOption>(true);
@@ -97,7 +102,14 @@ void DialogController::SetTextColor(eng::Color color) {
 void DialogController::SetTextAlpha(float alpha) {
   if (!directText) return;
   directText->color.a = alpha;
+  if (speakerText) speakerText->color.a = alpha;
   RefreshBox();
+}
+
+void DialogController::SetSpeaker(std::string_view actor, eng::Color color) {
+  if (!speakerText) return;
+  speakerText->text = Speakers::NameOf(actor);
+  speakerText->color = color;
 }
 
 void DialogController::SetFontStyle(bool bold, bool italic) {

@@ -57,6 +57,8 @@ class DialogController : public eng::Component {
   std::string panelDialogPath = "PanelDialog";
   std::string panelOptionsPath = "PanelOptions";
   std::string panelEmptyPath = "PanelEmpty";
+  // Optional: the label naming who speaks the line on show, in the speaker's colour.
+  std::string speakerTextPath = "PanelDialog/Speaker";
   float optionSpacing = 12;  // canvas pixels between two choice slots
   // Optional: a band behind the slots, sized to them, with an optional child "Rule" on its top.
   std::string optionsBackdropPath = "PanelOptions/Backdrop";
@@ -65,6 +67,7 @@ class DialogController : public eng::Component {
   // ---- parts, found in Awake
   eng::Text* dialogText = nullptr;
   eng::Text* directText = nullptr;  // faded out when the box hides; the same element
+  eng::Text* speakerText = nullptr;
   eng::GameObject* panelDialog = nullptr;
   eng::GameObject* panelOptions = nullptr;
   eng::GameObject* panelEmpty = nullptr;
@@ -161,6 +164,8 @@ class DialogController : public eng::Component {
   void SetTextColor(eng::Color color);
   void SetTextAlpha(float alpha);
   void SetFontStyle(bool bold, bool italic);
+  // Names the speaker above the line ("" for none: shouts, an unnamed speaker).
+  void SetSpeaker(std::string_view actor, eng::Color color);
   // The box shows while its text is visible and not empty.
   void RefreshBox();
   void SetCatcher(bool active);

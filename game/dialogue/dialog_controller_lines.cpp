@@ -145,6 +145,7 @@ float DialogController::ShowLine(const Line& line) {
   OpponentTalking = *line.actor != "You";
   actor = *line.actor;
   SetTextColor(color);
+  SetSpeaker(actor, color);
   const std::optional<double> voice = GetDialogHost().PlayVoiceOver(line.voices);
   return GetTextTime(voice, line);
 }
@@ -183,6 +184,7 @@ void DialogController::ShowShout(std::string_view key, const std::vector<std::st
   if (forcedTime) seconds = *forcedTime;
 
   SetFontStyle(true, true);
+  SetSpeaker("", color);  // a comment, no one's line
   SetText(FormatOrWarn(text, pars, key));
   SetTextColor(color);
   if (closes && !frozenDialogs) {
