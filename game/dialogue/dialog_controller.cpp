@@ -85,6 +85,25 @@ void DialogController::OnDestroy() {
 
 double DialogController::Now() const { return time().unscaledTime; }
 
+// ---- the log of what was said
+
+void DialogController::Log(std::string actor, std::string text) {
+  if (text.empty()) return;
+  if (logScene_ != world().activeSceneName()) {
+    log_.clear();
+    logScene_ = world().activeSceneName();
+  }
+  // A comment said again in a row is read back once.
+  if (!log_.empty() && log_.back().actor == actor && log_.back().text == text) return;
+  log_.push_back({std::move(actor), std::move(text)});
+  if (log_.size() > kLogLines) log_.erase(log_.begin());
+}
+
+std::vector<DialogController::LoggedLine> DialogController::ConversationLog() const {
+  if (logScene_ != world().activeSceneName()) return {};
+  return log_;
+}
+
 // ---- the text element and the panels
 
 void DialogController::SetText(const std::string& text) {

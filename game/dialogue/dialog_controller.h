@@ -133,7 +133,17 @@ class DialogController : public eng::Component {
   void OnDestroy() override;
   static void Describe(eng::TypeBuilder<DialogController>& t);
 
+  // The lines shown in the scene on show, oldest first, for reading back (a comment has no
+  // actor). A new scene starts an empty log.
+  struct LoggedLine {
+    std::string actor;
+    std::string text;
+  };
+  static constexpr size_t kLogLines = 40;
+  std::vector<LoggedLine> ConversationLog() const;
+
  private:
+  void Log(std::string actor, std::string text);
   struct Timer {
     eng::RoutineId id = 0;  // 0: not running (a manual-mode shout waits for a tap)
     uint64_t token = 0;     // tells this timer from later ones
@@ -185,6 +195,8 @@ class DialogController : public eng::Component {
   int presenting_ = 0;  // depth of PresentNextLine calls (triggers may call back in)
   int showing_ = 0;     // depth of ShowDialog calls
   std::string lastDialogKey_;
+  std::vector<LoggedLine> log_;
+  std::string logScene_;  // the scene the log belongs to
 };
 
 }  // namespace game

@@ -146,6 +146,7 @@ float DialogController::ShowLine(const Line& line) {
   actor = *line.actor;
   SetTextColor(color);
   SetSpeaker(actor, color);
+  Log(actor, dialogText ? dialogText->text : std::string());
   const std::optional<double> voice = GetDialogHost().PlayVoiceOver(line.voices);
   return GetTextTime(voice, line);
 }
@@ -186,6 +187,7 @@ void DialogController::ShowShout(std::string_view key, const std::vector<std::st
   SetFontStyle(true, true);
   SetSpeaker("", color);  // a comment, no one's line
   SetText(FormatOrWarn(text, pars, key));
+  Log("", dialogText->text);
   SetTextColor(color);
   if (closes && !frozenDialogs) {
     StartShoutTimer(seconds);
