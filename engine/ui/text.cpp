@@ -19,6 +19,11 @@ TextStyle Text::Style() const {
   s.richText = richText;
   s.autoShrink = autoShrink;
   s.minFontSize = minFontSize;
+  if (textScale != 1 && textScale > 0) {
+    s.fontSize = fontSize * textScale;
+    if (!autoShrink) s.minFontSize = fontSize;
+    s.autoShrink = true;
+  }
   return s;
 }
 

@@ -28,6 +28,10 @@ class Text : public Graphic {
   bool autoShrink = false;  // shrink down to minFontSize to fit the rect
   float minFontSize = 10;
 
+  // Process-wide reading size: every text's font size times this (the player's "large text").
+  // A text that no longer fits its rect at the larger size shrinks, at most back to its own size.
+  static inline float textScale = 1;
+
   TextStyle Style() const;
   void Draw(Renderer& renderer, const Affine& toCanvas, float alpha) override;
   // The layout in canvas pixels, from the rect's top-left (y down).

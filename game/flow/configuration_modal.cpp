@@ -50,6 +50,7 @@ void ConfigurationModal::Describe(eng::TypeBuilder<ConfigurationModal>& t) {
       .Method("OnClickLangRight", &ConfigurationModal::OnClickLangRight)
       .Method("UpdateLanguage", &ConfigurationModal::UpdateLanguage)
       .Method("OnDialogsChanged", &ConfigurationModal::OnDialogsChanged)
+      .Method("OnTextSizeChanged", &ConfigurationModal::OnTextSizeChanged)
       .Method("OnToggleChanged", &ConfigurationModal::OnToggleChanged)
       .Method("DoubleClickChangeFullscreen", &ConfigurationModal::DoubleClickChangeFullscreen)
       .Method("OnClickResLeft", &ConfigurationModal::OnClickResLeft)
@@ -92,6 +93,7 @@ void ConfigurationModal::Awake() {
   sliderVoices = slider("SliderVoices");
   language = FlowLinks::TextOf(&root, "Language");
   dialogs = FlowLinks::TextOf(&root, "Dialogs");
+  textSize = FlowLinks::TextOf(&root, "TextSize");
   fullscreen = FlowLinks::TextOf(&root, "Fullscreen");
   resolution = FlowLinks::TextOf(&root, "Resolution");
   volumeVoicesContainer = root.FindDeep("VolumeVoicesContainer");
@@ -103,6 +105,7 @@ void ConfigurationModal::Awake() {
   backButton = root.FindDeep("BackButton");
 
   ShowDialogsMode();
+  ShowTextSize();
   FlowLinks::HideLoading();
   const int fallback = IndexOfLanguage(LocalizationManager::currentLang());
   index = Tools::GetPrefGlobalInt(PrefsKeys::LanguageIndex, fallback);
@@ -271,6 +274,7 @@ void ConfigurationModal::RelocalizeRoom() {
   for (GridItem* slot : world().FindComponents<GridItem>(true)) slot->Relocalize();
   if (HUD* hud = HUD::Existing()) hud->CleanCornerText();
   ShowDialogsMode();
+  ShowTextSize();
   ShowFullScreen();
 }
 
@@ -278,6 +282,22 @@ void ConfigurationModal::ShowDialogsMode() {
   if (!dialogs) return;
   const bool frozen = Tools::GetPrefGlobalBool(PrefsKeys::FrozenDialogs, false);
   dialogs->text = StringTools::GetString(frozen ? "dialogs_manual" : "dialogs_automatic");
+}
+
+void ConfigurationModal::ShowTextSize() {
+  if (!textSize) return;
+  textSize->text = StringTools::GetString(Tools::GetPrefGlobalBool(PrefsKeys::LargeText, false) ? "text_size_large" : "text_size_normal");
+}
+
+void ConfigurationModal::ApplyTextSize() {
+  eng::Text::textScale = Tools::GetPrefGlobalBool(PrefsKeys::LargeText, false) ? kLargeTextScale : 1.f;
+}
+
+void ConfigurationModal::OnTextSizeChanged() {
+  FlowLinks::PlayClick();
+  Tools::SetPrefGlobalBool(PrefsKeys::LargeText, !Tools::GetPrefGlobalBool(PrefsKeys::LargeText, false));
+  ApplyTextSize();
+  ShowTextSize();
 }
 
 void ConfigurationModal::OnDialogsChanged() {
