@@ -412,8 +412,7 @@ void World::Clear() {
   sceneName_.clear();
 }
 
-void World::Update() {
-  inFrame_ = true;
+std::vector<Component*> World::LiveComponents() const {
   std::vector<Component*> live;
   for (GameObject* root : AllRoots()) {
     ForEachObject(*root, [&](GameObject& o) {
@@ -423,12 +422,29 @@ void World::Update() {
       }
     });
   }
+  return live;
+}
+
+void World::StartAll(const std::vector<Component*>& live) {
   for (Component* c : live) {
     if (!c->started_ && !c->owner_->destroyed_) {
       c->started_ = true;
       c->Start();
     }
   }
+}
+
+void World::StartPending() {
+  const bool wasInFrame = inFrame_;
+  inFrame_ = true;
+  StartAll(LiveComponents());
+  inFrame_ = wasInFrame;
+}
+
+void World::Update() {
+  inFrame_ = true;
+  const std::vector<Component*> live = LiveComponents();
+  StartAll(live);
   for (Component* c : live) {
     if (!c->owner_->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy()) c->Update();
   }

@@ -112,6 +112,9 @@ class World {
   void Update();
   // Deferred destruction, background loads and scene switches.
   void EndFrame();
+  // Starts the components that have not started yet (a scene just switched to, objects made
+  // this frame), so the frame is drawn with what their Start sets up: labels, layouts.
+  void StartPending();
   bool inFrame() const { return inFrame_; }
 
   // Increases when a structural change may have reordered objects (for caches).
@@ -135,6 +138,8 @@ class World {
   void DestroyNow(GameObject& object);
   bool ReadScene(std::string_view name, nlohmann::json& out);
   void SwitchTo(std::string_view name, const nlohmann::json& data);
+  std::vector<Component*> LiveComponents() const;
+  void StartAll(const std::vector<Component*>& live);
   void StepLoad();
   std::vector<std::shared_ptr<GameObject>>& RootsOf(const GameObject& object);
 

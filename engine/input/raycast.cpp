@@ -17,6 +17,14 @@ bool Listed(const std::vector<RaycastHit>& hits, const GameObject* o) {
   return std::any_of(hits.begin(), hits.end(), [o](const RaycastHit& h) { return h.object == o; });
 }
 
+bool FiltersAccept(const GameObject& o, Vec2 localPoint) {
+  for (const auto& c : o.components()) {
+    auto* filter = dynamic_cast<IRaycastFilter*>(c.get());
+    if (filter && c->enabled() && !filter->IsRaycastLocationValid(localPoint)) return false;
+  }
+  return true;
+}
+
 void RaycastUI(const World& world, Vec2 canvasPoint, const CameraView& camera, std::vector<RaycastHit>& out) {
   const std::vector<DrawItem> items = CollectDrawList(world, camera);
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -24,6 +32,7 @@ void RaycastUI(const World& world, Vec2 canvasPoint, const CameraView& camera, s
     GameObject* o = &it->graphic->gameObject();
     if (Listed(out, o)) continue;
     if (!it->ClipContains(canvasPoint) || !it->graphic->HitTest(canvasPoint, it->toCanvas)) continue;
+    if (!FiltersAccept(*o, it->toCanvas.Inverse().Apply(canvasPoint))) continue;
     if (!GroupBlocksRaycasts(*o)) continue;
     out.push_back({o, true});
   }
@@ -52,6 +61,8 @@ void RaycastWorld(const World& world, Vec2 worldPoint, std::vector<RaycastHit>& 
     if (!c->enabled() || o->IsDestroyed() || o->layer != Layer::World) continue;
     if (std::any_of(found.begin(), found.end(), [o](const Candidate& k) { return k.object == o; })) continue;
     if (!c->OverlapPoint(worldPoint)) continue;
+    const Affine m = o->LocalToWorld();
+    if (!FiltersAccept(*o, m.Inverse().Apply(worldPoint))) continue;
     found.push_back({o, TopSortingOrder(*o), i});
   }
   std::sort(found.begin(), found.end(), [](const Candidate& x, const Candidate& y) {

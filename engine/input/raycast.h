@@ -13,6 +13,15 @@ class World;
 struct CameraView;
 struct Viewport;
 
+// A component that narrows its object's hit area: a point inside the object's rect that the
+// filter refuses is not a hit on it, and the ray goes on to what lies beneath. The point is in
+// the object's local space: canvas units from its pivot for UI, world units for colliders.
+class IRaycastFilter {
+ public:
+  virtual ~IRaycastFilter() = default;
+  virtual bool IsRaycastLocationValid(Vec2 localPoint) = 0;
+};
+
 struct RaycastHit {
   GameObject* object = nullptr;
   bool ui = false;

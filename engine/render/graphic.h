@@ -63,6 +63,15 @@ class Graphic : public Component {
   virtual bool HitTest(Vec2 canvasPoint, const Affine& toCanvas) const;
 };
 
+// A component beside a graphic that colours its quad corner by corner (a gradient). `corners`
+// are the local rect's top-left, top-right, bottom-right and bottom-left (y up); `colors` come
+// in as the graphic's colour and leave as the colours to draw, before any inherited alpha.
+class IQuadColorModifier {
+ public:
+  virtual ~IQuadColorModifier() = default;
+  virtual void ModifyQuadColors(const Vec2 corners[4], Color colors[4]) = 0;
+};
+
 struct DrawItem {
   Graphic* graphic;
   Affine toCanvas;  // local space of graphic's object -> canvas pixels

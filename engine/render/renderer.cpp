@@ -145,14 +145,19 @@ void Renderer::EndFrame() {
 
 void Renderer::Quad(SDL_Texture* texture, const Vec2 p[4], Rect uv, Color tint) {
   if (tint.a <= 0) return;
+  const Color tints[4] = {tint, tint, tint, tint};
+  Quad(texture, p, uv, tints);
+}
+
+void Renderer::Quad(SDL_Texture* texture, const Vec2 p[4], Rect uv, const Color tints[4]) {
+  if (tints[0].a <= 0 && tints[1].a <= 0 && tints[2].a <= 0 && tints[3].a <= 0) return;
   // Off-screen quads cost nothing.
   const float minX = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), maxX = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
   const float minY = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), maxY = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
   if (maxX < 0 || maxY < 0 || minX > viewport_.screenWidth || minY > viewport_.screenHeight) return;
-  const SDL_Color c = ToSdl(tint);
   const SDL_FPoint t[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
   SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, c, t[i]};
+  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, ToSdl(tints[i]), t[i]};
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   if (SDL_RenderGeometry(sdl_, texture, v, 4, kIndices, 6) != 0) {
     static bool warned = false;
@@ -168,7 +173,14 @@ void Renderer::DrawSprite(std::string_view sprite, const Affine& toCanvas, Rect 
 }
 
 void Renderer::DrawSpriteRegion(std::string_view sprite, const Affine& toCanvas, Rect localRect, Rect uv, Color tint) {
-  if (tint.a <= 0 || localRect.w == 0 || localRect.h == 0) return;
+  if (tint.a <= 0) return;
+  const Color tints[4] = {tint, tint, tint, tint};
+  DrawSpriteRegion(sprite, toCanvas, localRect, uv, tints);
+}
+
+void Renderer::DrawSpriteRegion(std::string_view sprite, const Affine& toCanvas, Rect localRect, Rect uv,
+                                const Color tints[4]) {
+  if (localRect.w == 0 || localRect.h == 0) return;
   const Affine screen = CanvasToScreen() * toCanvas;
   // The size the whole sprite shows at decides the raster, not the visible part.
   const float sx = std::hypot(screen.a, screen.b) * std::abs(localRect.w) / std::max(std::abs(uv.w), 1e-3f);
@@ -177,7 +189,7 @@ void Renderer::DrawSpriteRegion(std::string_view sprite, const Affine& toCanvas,
   if (!texture) return;
   Vec2 p[4];
   Corners(screen, localRect, p);
-  Quad(texture, p, uv, tint);
+  Quad(texture, p, uv, tints);
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Affine& toCanvas, Rect localRect, Rect uv, Color tint) {
@@ -191,6 +203,12 @@ void Renderer::DrawRect(const Affine& toCanvas, Rect localRect, Color fill) {
   Vec2 p[4];
   Corners(CanvasToScreen() * toCanvas, localRect, p);
   Quad(nullptr, p, {0, 0, 1, 1}, fill);
+}
+
+void Renderer::DrawRect(const Affine& toCanvas, Rect localRect, const Color corners[4]) {
+  Vec2 p[4];
+  Corners(CanvasToScreen() * toCanvas, localRect, p);
+  Quad(nullptr, p, {0, 0, 1, 1}, corners);
 }
 
 void Renderer::DrawRectOutline(const Affine& toCanvas, Rect localRect, Color line) {

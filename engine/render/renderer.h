@@ -56,6 +56,11 @@ class Renderer {
   // mirrors it.
   void DrawSpriteRegion(std::string_view sprite, const Affine& toCanvas, Rect localRect, Rect uv, Color tint);
   void DrawTexture(SDL_Texture* texture, const Affine& toCanvas, Rect localRect, Rect uv, Color tint);
+  // The same quads with one colour per corner, blended across: the local rect's top-left,
+  // top-right, bottom-right and bottom-left (y up).
+  void DrawSpriteRegion(std::string_view sprite, const Affine& toCanvas, Rect localRect, Rect uv,
+                        const Color corners[4]);
+  void DrawRect(const Affine& toCanvas, Rect localRect, const Color corners[4]);
   // Text laid out in `localRect`, rasterised at the size it shows on screen. The bitmap is kept
   // per `owner` and made again only when the text, style, size or language changes; colour and
   // alpha are applied when drawing.
@@ -77,6 +82,7 @@ class Renderer {
  private:
   struct TextEntry;
   void Quad(SDL_Texture* texture, const Vec2 screen[4], Rect uv, Color tint);
+  void Quad(SDL_Texture* texture, const Vec2 screen[4], Rect uv, const Color tints[4]);
   void SetClip(bool clipped, Rect canvasClip);
   void DrawDebug(const DrawItem& item);
   void EndFrame();

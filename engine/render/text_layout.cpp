@@ -206,6 +206,26 @@ std::vector<LineSpan> BreakLines(const Shaper& s, float maxWidth) {
   return lines;
 }
 
+// The same lines made as even as they go: the narrowest width that still gives as many lines,
+// so a wrapped text never leaves a short last word alone on its line.
+std::vector<LineSpan> BalancedLines(const Shaper& s, float maxWidth) {
+  std::vector<LineSpan> lines = BreakLines(s, maxWidth);
+  if (lines.size() < 2 || !std::isfinite(maxWidth)) return lines;
+  float lo = 0;  // no narrower than the widest word: words are only cut where they must be
+  for (const Token& t : Tokenize(s.glyphs)) {
+    if (!t.hardBreak) lo = std::max(lo, s.Width(t.begin, t.end));
+  }
+  float hi = maxWidth;
+  if (lo >= hi) return lines;
+  for (int i = 0; i < 12 && hi - lo > 0.5f; ++i) {
+    const float mid = (lo + hi) * 0.5f;
+    if (BreakLines(s, mid).size() == lines.size()) hi = mid;
+    else lo = mid;
+  }
+  std::vector<LineSpan> balanced = BreakLines(s, hi);
+  return balanced.size() == lines.size() ? balanced : lines;
+}
+
 TextLayoutResult LayoutAt(FontCache& fonts, const FontFamily& family, const std::vector<RichSpan>& spans,
                           const TextStyle& style, Vec2 box, int pixels) {
   TextLayoutResult result;
@@ -215,7 +235,8 @@ TextLayoutResult LayoutAt(FontCache& fonts, const FontFamily& family, const std:
 
   const bool limitWidth = style.wrap && box.x > 0;
   const float maxWidth = limitWidth ? box.x : std::numeric_limits<float>::infinity();
-  const std::vector<LineSpan> spansOfLines = BreakLines(shaper, maxWidth);
+  const std::vector<LineSpan> spansOfLines =
+      style.balance ? BalancedLines(shaper, maxWidth) : BreakLines(shaper, maxWidth);
 
   // One line height for the whole text: the tallest face it uses, so mixed scripts line up.
   int ascent = 0, lineSkip = 0;

@@ -41,6 +41,7 @@ struct TextStyle {
   bool italic = false;
   TextAlignment alignment = TextAlignment::UpperLeft;
   bool wrap = true;        // wrap to the box width
+  bool balance = false;    // wrapped lines made even: as many lines, as narrow as they go
   float lineSpacing = 1;   // multiple of the line height
   bool richText = true;    // <b> and <i> tags
   bool autoShrink = false; // shrink the font (down to minFontSize) until the text fits the box

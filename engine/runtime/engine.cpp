@@ -157,6 +157,8 @@ void Engine::Frame(float dt) {
   tweens_->Update(world_->time());
   audio_->Update(world_->time());
   world_->EndFrame();
+  // A scene switched to at the frame's end is drawn as it will look, not before its Start.
+  world_->StartPending();
   if (renderer_ && (windowed() || config_.renderAll)) {
     Render();
     if (windowed()) SDL_RenderPresent(renderer_->sdl());
@@ -164,6 +166,8 @@ void Engine::Frame(float dt) {
 }
 
 void Engine::Render() {
+  // Also for a screenshot taken before any frame ran: nothing is drawn before its Start.
+  world_->StartPending();
   renderer_->SetViewport(viewport());
   const CameraView view = camera();
   renderer_->DrawWorld(*world_, view);
@@ -230,14 +234,19 @@ float Engine::screenDensity() const {
 }
 
 void Engine::SetFullScreen(bool on) {
-  if (!window_) return;
+  // Headless, the offscreen surface stands in for the window: the choice is only remembered.
+  if (!window_) {
+    offscreenFullScreen_ = surface_ != nullptr && on;
+    return;
+  }
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     log::Warning("Full screen switch failed: ", SDL_GetError());
   }
 }
 
 bool Engine::fullScreen() const {
-  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!window_) return offscreenFullScreen_;
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 }  // namespace eng

@@ -102,6 +102,7 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless frame buffer
+  bool offscreenFullScreen_ = false;  // headless: what SetFullScreen last asked for
   bool quit_ = false;
   bool quitFromOutside_ = false;
   bool displayMissing_ = false;

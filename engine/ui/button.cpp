@@ -48,24 +48,52 @@ void Button::Tint(bool on) {
   }
 }
 
+void Button::Resize(float factor) {
+  Transform& t = gameObject().transform;
+  if (resized_ && !(t.scale.x == resizedScale_.x && t.scale.y == resizedScale_.y)) {
+    resized_ = false;  // something else has set the scale since: that one stands
+  }
+  if (!resized_) baseScale_ = t.scale;
+  if (factor == 1) {
+    if (resized_) t.scale = baseScale_;
+    resized_ = false;
+    return;
+  }
+  t.scale = {baseScale_.x * factor, baseScale_.y * factor};
+  resizedScale_ = t.scale;
+  resized_ = true;
+}
+
 void Button::OnPointerDown(const PointerEventData& e) {
   if (e.button != PointerButton::Left || !IsInteractable()) return;
   pressed_ = true;
   Tint(true);
+  Resize(pressedScale);
 }
 
 void Button::OnPointerUp(const PointerEventData& e) {
   if (e.button != PointerButton::Left) return;
   pressed_ = false;
   Tint(false);
+  Resize(hovered_ && IsInteractable() ? hoverScale : 1);
 }
 
-void Button::OnPointerEnter(const PointerEventData&) {
-  if (pressed_ && IsInteractable()) Tint(true);
+void Button::OnPointerEnter(const PointerEventData& e) {
+  // A finger has no hover: it is down already, and the pressed look says enough.
+  hovered_ = !e.touch;
+  if (!IsInteractable()) return;
+  if (pressed_) {
+    Tint(true);
+    Resize(pressedScale);
+  } else if (hovered_) {
+    Resize(hoverScale);
+  }
 }
 
 void Button::OnPointerExit(const PointerEventData&) {
+  hovered_ = false;
   Tint(false);  // held but dragged off: looks released, as letting go here clicks nothing
+  Resize(1);
 }
 
 void Button::OnPointerClick(const PointerEventData& e) {
@@ -74,8 +102,9 @@ void Button::OnPointerClick(const PointerEventData& e) {
 }
 
 void Button::OnDisable() {
-  pressed_ = false;
+  pressed_ = hovered_ = false;
   Tint(false);
+  Resize(1);
 }
 
 }  // namespace eng

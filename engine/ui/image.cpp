@@ -57,11 +57,33 @@ void Image::Draw(Renderer& renderer, const Affine& toCanvas, float alpha) {
     r.h = h;
     uv.h = fill;
   }
+  Color corners[4] = {color, color, color, color};
+  if (ModifyCorners(r, corners)) {
+    for (Color& c : corners) c.a *= alpha;
+    if (sprite.empty()) {
+      renderer.DrawRect(toCanvas, r, corners);
+    } else {
+      renderer.DrawSpriteRegion(sprite, toCanvas, r, uv, corners);
+    }
+    return;
+  }
   if (sprite.empty()) {
     renderer.DrawRect(toCanvas, r, tint);
   } else {
     renderer.DrawSpriteRegion(sprite, toCanvas, r, uv, tint);
   }
+}
+
+bool Image::ModifyCorners(Rect r, Color colors[4]) const {
+  bool modified = false;
+  const Vec2 corners[4] = {{r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}, {r.x, r.y}};
+  for (const auto& c : gameObject().components()) {
+    auto* modifier = dynamic_cast<IQuadColorModifier*>(c.get());
+    if (!modifier || !c->isActiveAndEnabled()) continue;
+    modifier->ModifyQuadColors(corners, colors);
+    modified = true;
+  }
+  return modified;
 }
 
 }  // namespace eng

@@ -35,6 +35,10 @@ class Image : public Graphic {
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillFromEnd", &Image::fillFromEnd);
   }
+
+ private:
+  // Lets the corner colour modifiers beside the image colour `r`'s corners; false when none.
+  bool ModifyCorners(Rect r, Color colors[4]) const;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/core/binding.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/image.h"
 #include "engine/render/graphic.h"
 
 namespace eng {
@@ -110,7 +111,17 @@ float Slider::HandleCoordinate() const {
   return Horizontal() ? p.x : p.y;
 }
 
+void Slider::UpdateFill() {
+  if (fill.empty()) return;
+  GameObject* f = gameObject().Find(fill);
+  Image* image = f ? f->GetComponent<Image>() : nullptr;
+  if (!image) return;
+  image->fillAmount = normalizedValue();
+  image->fillFromEnd = Reversed(direction);
+}
+
 void Slider::UpdateHandle() {
+  UpdateFill();
   if (handle.empty()) return;
   GameObject* h = gameObject().Find(handle);
   if (!h) return;

@@ -30,6 +30,9 @@ class Slider : public Component, public IPointerDownHandler, public IDragHandler
   bool interactable = true;
   SliderDirection direction = SliderDirection::LeftToRight;
   std::string handle = "Handle";
+  // The image below the slider that shows the filled part of the track: its fill amount
+  // follows the value ("" for none).
+  std::string fill = "Fill";
   std::string onValueChanged;  // "Object.Method"; empty runs only the code listeners
 
   float value() const { return value_; }
@@ -57,6 +60,7 @@ class Slider : public Component, public IPointerDownHandler, public IDragHandler
         .Field("interactable", &Slider::interactable)
         .Field("direction", &Slider::direction)
         .Field("handle", &Slider::handle)
+        .Field("fill", &Slider::fill)
         .Field("onValueChanged", &Slider::onValueChanged);
   }
 
@@ -64,6 +68,7 @@ class Slider : public Component, public IPointerDownHandler, public IDragHandler
   float Constrain(float v) const;
   bool Set(float v, bool notify);
   void UpdateHandle();
+  void UpdateFill();
   bool Horizontal() const;
   // 0..1 along the track for a point in the slider's local space.
   float TrackFraction(Vec2 local) const;

@@ -14,10 +14,16 @@ TextStyle Text::Style() const {
   s.italic = italic;
   s.alignment = alignment;
   s.wrap = wrap;
+  s.balance = balance;
   s.lineSpacing = lineSpacing;
   s.richText = richText;
   s.autoShrink = autoShrink;
   s.minFontSize = minFontSize;
+  if (textScale != 1 && textScale > 0) {
+    s.fontSize = fontSize * textScale;
+    if (!autoShrink) s.minFontSize = fontSize;
+    s.autoShrink = true;
+  }
   return s;
 }
 

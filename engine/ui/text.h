@@ -21,10 +21,16 @@ class Text : public Graphic {
   bool italic = false;
   TextAlignment alignment = TextAlignment::UpperLeft;
   bool wrap = true;
+  // Wrapped lines as even as they go, so no short last word is left alone on its line.
+  bool balance = true;
   float lineSpacing = 1;
   bool richText = true;
   bool autoShrink = false;  // shrink down to minFontSize to fit the rect
   float minFontSize = 10;
+
+  // Process-wide reading size: every text's font size times this (the player's "large text").
+  // A text that no longer fits its rect at the larger size shrinks, at most back to its own size.
+  static inline float textScale = 1;
 
   TextStyle Style() const;
   void Draw(Renderer& renderer, const Affine& toCanvas, float alpha) override;
@@ -42,6 +48,7 @@ class Text : public Graphic {
         .Field("italic", &Text::italic)
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
+        .Field("balance", &Text::balance)
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("richText", &Text::richText)
         .Field("autoShrink", &Text::autoShrink)

@@ -13,6 +13,8 @@
 #include "game/hud/hud.h"
 #include "game/hud/hud_links.h"
 #include "game/hud/tutorial_overlay.h"
+#include "game/flow/configuration_modal.h"
+#include "game/flow/pause_modal.h"
 #include "game/missions/monster/monster_tutorial.h"
 #include "game/scene/base_manager_hooks.h"
 #include "game/scene/room_links.h"
@@ -55,6 +57,8 @@ void Boot(eng::Engine& engine, const BootOptions& options) {
   RoomLinks::hooks().screenDensity = [&engine] { return engine.screenDensity(); };
   Hints::InstallHints();
   TutorialOverlay::InstallTutorialOverlay();
+  PauseModal::InstallPauseHook();
+  ConfigurationModal::ApplyTextSize();
   // The HUD knows no mission: the Monster rooms reach the overlay through their own hook.
   MonsterTutorial::hooks().resumeTutorial = [](int step) {
     if (HUD* hud = HUD::Instance()) TutorialOverlay::ResumeTutorial(*hud, step);

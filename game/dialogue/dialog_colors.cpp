@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/dialogue/speakers.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ std::optional<eng::Color> ParseDialogColor(std::string_view text) {
 eng::Color LineColor(const Line& line, const Dialog* dialog) {
   const std::string actor = line.actor.value_or("");
   if (actor == "You" || actor == "Scientist") return kPlayerLineColor;
+  // A speaker keeps one colour in every scene, whatever a dialog of theirs says.
+  if (std::optional<eng::Color> own = Speakers::ColorOf(actor)) return *own;
   if (!dialog || !dialog->color) return kOpponentLineColor;
   const std::string& text = line.color ? *line.color : *dialog->color;
   if (auto c = ParseDialogColor(text)) return *c;

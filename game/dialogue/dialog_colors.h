@@ -18,8 +18,9 @@ inline constexpr float kChoiceHoverSeconds = 0.3f;
 // "RRGGBB", "#RRGGBB" or "0xRRGGBB", opaque. nullopt for anything else.
 std::optional<eng::Color> ParseDialogColor(std::string_view text);
 
-// The colour of a spoken line of `dialog` (nullptr: no dialog is current). An unreadable
-// colour is logged and the line shows in the opponents' cyan.
+// The colour of a spoken line of `dialog` (nullptr: no dialog is current): white for the player
+// and the Scientist, the speaker's own colour where speakers.json has one, else the line's or
+// the dialog's "@color". An unreadable colour is logged and the line shows in the opponents' cyan.
 eng::Color LineColor(const Line& line, const Dialog* dialog);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/ui/text.h"
 #include "game/dialogue/dialog_host.h"
+#include "game/dialogue/speakers.h"
 #include "game/dialogue/dialog_option.h"
 #include "game/dialogue/dialog_trigger.h"
 #include "game/state/general.h"
@@ -53,6 +54,10 @@ bool DialogController::FindParts() {
   panelEmpty = part(panelEmptyPath);
   if (eng::GameObject* o = part(dialogTextPath)) dialogText = o->GetComponent<eng::Text>();
   directText = dialogText;
+  speakerText = nullptr;
+  if (!speakerTextPath.empty()) {
+    if (eng::GameObject* o = gameObject().Find(speakerTextPath)) speakerText = o->GetComponent<eng::Text>();
+  }
   optionsBackdrop = optionsBackdropPath.empty() ? nullptr : gameObject().Find(optionsBackdropPath);
   options.clear();
   if (panelOptions) options = panelOptions->GetComponentsInChildren<DialogOption>(true);
@@ -80,6 +85,25 @@ void DialogController::OnDestroy() {
 
 double DialogController::Now() const { return time().unscaledTime; }
 
+// ---- the log of what was said
+
+void DialogController::Log(std::string actor, std::string text) {
+  if (text.empty()) return;
+  if (logScene_ != world().activeSceneName()) {
+    log_.clear();
+    logScene_ = world().activeSceneName();
+  }
+  // A comment said again in a row is read back once.
+  if (!log_.empty() && log_.back().actor == actor && log_.back().text == text) return;
+  log_.push_back({std::move(actor), std::move(text)});
+  if (log_.size() > kLogLines) log_.erase(log_.begin());
+}
+
+std::vector<DialogController::LoggedLine> DialogController::ConversationLog() const {
+  if (logScene_ != world().activeSceneName()) return {};
+  return log_;
+}
+
 // ---- the text element and the panels
 
 void DialogController::SetText(const std::string& text) {
@@ -97,7 +121,14 @@ void DialogController::SetTextColor(eng::Color color) {
 void DialogController::SetTextAlpha(float alpha) {
   if (!directText) return;
   directText->color.a = alpha;
+  if (speakerText) speakerText->color.a = alpha;
   RefreshBox();
+}
+
+void DialogController::SetSpeaker(std::string_view actor, eng::Color color) {
+  if (!speakerText) return;
+  speakerText->text = Speakers::NameOf(actor);
+  speakerText->color = color;
 }
 
 void DialogController::SetFontStyle(bool bold, bool italic) {
@@ -177,6 +208,14 @@ void DialogController::ClickEmpty() {
   }
   if (!ShowingDialog && !Shouting) return;
   if (Now() - lineTime < kTapGuardSeconds) return;
+  if (!shoutTimer_ && lineByTimer_ && LineTimerRuns() && Now() - lineTime < kLateTapSeconds) {
+    // The player was still reading the line that just went: this one is not cut, but shown
+    // whole from now on, and the next tap moves on.
+    lineByTimer_ = false;
+    StartLineTimer(lineSeconds_, lineCloseable_);
+    return;
+  }
+  lineByTimer_ = false;
   GetDialogHost().DestroyAllVoiceOvers();
   Stop(talkTimer_);
   if (shoutTimer_) {
@@ -227,6 +266,8 @@ void DialogController::Stop(std::optional<Timer>& timer) {
 
 void DialogController::StartLineTimer(float seconds, bool closeable) {
   Stop(lineTimer_);
+  lineSeconds_ = seconds;
+  lineCloseable_ = closeable;
   const uint64_t token = nextToken_++;
   lineTimer_ = Timer{0, token};
   const eng::RoutineId id = StartRoutine(LineTimer(seconds, closeable, token, generation_));
@@ -255,6 +296,7 @@ eng::Routine DialogController::LineTimer(float seconds, bool closeable, uint64_t
   if (generation != generation_) co_return;  // that dialog is over
   if (closeable) HideDialog();
   PresentNextLine();
+  lineByTimer_ = generation == generation_ && LineTimerRuns();
 }
 
 eng::Routine DialogController::TalkTimer(float seconds, uint64_t token) {

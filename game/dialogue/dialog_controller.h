@@ -12,8 +12,10 @@
 // Timing: a line shows for GetTextTime (dialog_text_time.h). In automatic mode lines advance
 // by themselves and a tap only cuts the current one short; in manual mode ("FrozenDialogs",
 // read when the presenter is created) only a tap advances, and shouts stay until a tap. Taps
-// within 200 ms of a line appearing are ignored. Timers run on the game clock; the tap guard
-// reads the unscaled clock.
+// within 200 ms of a line appearing are ignored. A tap that lands just after a line came up by
+// itself was meant for the line before: it only lets the new line show its whole time, so one
+// tap never moves on by two lines. Timers run on the game clock; the tap guard reads the
+// unscaled clock.
 //
 // The parts (the box, its text, the menu panel with its choice slots, the full-screen catcher)
 // are children named by the path fields below; the slots are the DialogOption components under
@@ -42,6 +44,8 @@ class DialogOption;
 class DialogController : public eng::Component {
  public:
   static constexpr double kTapGuardSeconds = 0.2;
+  // How soon after a line came up by itself a tap still counts as aimed at the line before.
+  static constexpr double kLateTapSeconds = 0.7;
   // Dialogs started from inside a dialog's triggers, one within another. Real scripts go two or
   // three deep; a trigger that starts its own dialog again would otherwise recurse for ever.
   static constexpr int kMaxNestedDialogs = 8;
@@ -53,6 +57,8 @@ class DialogController : public eng::Component {
   std::string panelDialogPath = "PanelDialog";
   std::string panelOptionsPath = "PanelOptions";
   std::string panelEmptyPath = "PanelEmpty";
+  // Optional: the label naming who speaks the line on show, in the speaker's colour.
+  std::string speakerTextPath = "PanelDialog/Speaker";
   float optionSpacing = 12;  // canvas pixels between two choice slots
   // Optional: a band behind the slots, sized to them, with an optional child "Rule" on its top.
   std::string optionsBackdropPath = "PanelOptions/Backdrop";
@@ -61,6 +67,7 @@ class DialogController : public eng::Component {
   // ---- parts, found in Awake
   eng::Text* dialogText = nullptr;
   eng::Text* directText = nullptr;  // faded out when the box hides; the same element
+  eng::Text* speakerText = nullptr;
   eng::GameObject* panelDialog = nullptr;
   eng::GameObject* panelOptions = nullptr;
   eng::GameObject* panelEmpty = nullptr;
@@ -126,7 +133,17 @@ class DialogController : public eng::Component {
   void OnDestroy() override;
   static void Describe(eng::TypeBuilder<DialogController>& t);
 
+  // The lines shown in the scene on show, oldest first, for reading back (a comment has no
+  // actor). A new scene starts an empty log.
+  struct LoggedLine {
+    std::string actor;
+    std::string text;
+  };
+  static constexpr size_t kLogLines = 40;
+  std::vector<LoggedLine> ConversationLog() const;
+
  private:
+  void Log(std::string actor, std::string text);
   struct Timer {
     eng::RoutineId id = 0;  // 0: not running (a manual-mode shout waits for a tap)
     uint64_t token = 0;     // tells this timer from later ones
@@ -157,6 +174,8 @@ class DialogController : public eng::Component {
   void SetTextColor(eng::Color color);
   void SetTextAlpha(float alpha);
   void SetFontStyle(bool bold, bool italic);
+  // Names the speaker above the line ("" for none: shouts, an unnamed speaker).
+  void SetSpeaker(std::string_view actor, eng::Color color);
   // The box shows while its text is visible and not empty.
   void RefreshBox();
   void SetCatcher(bool active);
@@ -165,6 +184,10 @@ class DialogController : public eng::Component {
   double Now() const;
 
   std::optional<Timer> lineTimer_, talkTimer_, shoutTimer_;
+  // The line on screen came up by its predecessor's timer (automatic mode), with this time.
+  bool lineByTimer_ = false;
+  float lineSeconds_ = 0;
+  bool lineCloseable_ = false;
   uint64_t nextToken_ = 1;
   // Grows whenever the dialog being played changes (a new dialog, Init, Kill): a timer or a
   // line that belongs to an earlier one then leaves the presenter alone.
@@ -172,6 +195,8 @@ class DialogController : public eng::Component {
   int presenting_ = 0;  // depth of PresentNextLine calls (triggers may call back in)
   int showing_ = 0;     // depth of ShowDialog calls
   std::string lastDialogKey_;
+  std::vector<LoggedLine> log_;
+  std::string logScene_;  // the scene the log belongs to
 };
 
 }  // namespace game

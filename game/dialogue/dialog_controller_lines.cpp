@@ -47,6 +47,7 @@ bool DialogController::ShowDialog(std::string_view key, const std::vector<std::s
     return false;
   }
   ++generation_;
+  lineByTimer_ = false;
   Stop(lineTimer_);
   Stop(talkTimer_);
   // The dialog takes the box over from a shout: the shout's timer must not close it.
@@ -144,6 +145,8 @@ float DialogController::ShowLine(const Line& line) {
   OpponentTalking = *line.actor != "You";
   actor = *line.actor;
   SetTextColor(color);
+  SetSpeaker(actor, color);
+  Log(actor, dialogText ? dialogText->text : std::string());
   const std::optional<double> voice = GetDialogHost().PlayVoiceOver(line.voices);
   return GetTextTime(voice, line);
 }
@@ -182,7 +185,9 @@ void DialogController::ShowShout(std::string_view key, const std::vector<std::st
   if (forcedTime) seconds = *forcedTime;
 
   SetFontStyle(true, true);
+  SetSpeaker("", color);  // a comment, no one's line
   SetText(FormatOrWarn(text, pars, key));
+  Log("", dialogText->text);
   SetTextColor(color);
   if (closes && !frozenDialogs) {
     StartShoutTimer(seconds);

@@ -71,6 +71,7 @@ void CarrouselManager::Awake() {
   if (eng::GameObject* o = w.Find("Carrousel")) carrousel = o->GetComponent<eng::SkeletonAnimation>();
   title = FlowLinks::TextOf(w.Find("Title"), "");
   barProgress = w.Find("BarProgress");
+  solvedMark = w.Find("SolvedMark");
   if (eng::GameObject* row = w.Find("Dots")) {
     dots.assign(static_cast<size_t>(MissionCount()), nullptr);
     for (int i = 0; i < MissionCount(); ++i) {
@@ -138,6 +139,7 @@ void CarrouselManager::MoveBackwards() {
 }
 
 void CarrouselManager::UpdateTitle() {
+  if (solvedMark) solvedMark->SetActive(MissionUtils::IsFinished(Selected()));
   if (!title) return;
   // A case whose rooms are not in the data yet cannot be started: it says so.
   const std::string key = MissionUtils::IsPlayable(Selected()) ? Selected() + "MissionTitle" : "mission_coming_soon";

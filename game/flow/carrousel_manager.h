@@ -34,6 +34,7 @@ class CarrouselManager : public eng::Component {
   int index = 0;
   std::vector<eng::Image*> dots;  // one per case; a case without a dot in the scene has none
   eng::GameObject* barProgress = nullptr;
+  eng::GameObject* solvedMark = nullptr;  // on the cassette in front when its case is finished
   std::string circle = "Sprites/Carrousel/dot";
   std::string circleFill = "Sprites/Carrousel/dot_fill";
   bool clicking = false;

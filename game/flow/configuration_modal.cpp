@@ -22,9 +22,11 @@
 #include "game/hud/hud.h"
 #include "game/hud/named_objects.h"
 #include "game/hud/ui_alpha.h"
+#include "game/inventory/grid_item.h"
 #include "game/localization/languages.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/string_tools.h"
+#include "game/localization/text_components.h"
 #include "game/state/general.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
@@ -48,6 +50,7 @@ void ConfigurationModal::Describe(eng::TypeBuilder<ConfigurationModal>& t) {
       .Method("OnClickLangRight", &ConfigurationModal::OnClickLangRight)
       .Method("UpdateLanguage", &ConfigurationModal::UpdateLanguage)
       .Method("OnDialogsChanged", &ConfigurationModal::OnDialogsChanged)
+      .Method("OnTextSizeChanged", &ConfigurationModal::OnTextSizeChanged)
       .Method("OnToggleChanged", &ConfigurationModal::OnToggleChanged)
       .Method("DoubleClickChangeFullscreen", &ConfigurationModal::DoubleClickChangeFullscreen)
       .Method("OnClickResLeft", &ConfigurationModal::OnClickResLeft)
@@ -90,6 +93,7 @@ void ConfigurationModal::Awake() {
   sliderVoices = slider("SliderVoices");
   language = FlowLinks::TextOf(&root, "Language");
   dialogs = FlowLinks::TextOf(&root, "Dialogs");
+  textSize = FlowLinks::TextOf(&root, "TextSize");
   fullscreen = FlowLinks::TextOf(&root, "Fullscreen");
   resolution = FlowLinks::TextOf(&root, "Resolution");
   volumeVoicesContainer = root.FindDeep("VolumeVoicesContainer");
@@ -101,6 +105,7 @@ void ConfigurationModal::Awake() {
   backButton = root.FindDeep("BackButton");
 
   ShowDialogsMode();
+  ShowTextSize();
   FlowLinks::HideLoading();
   const int fallback = IndexOfLanguage(LocalizationManager::currentLang());
   index = Tools::GetPrefGlobalInt(PrefsKeys::LanguageIndex, fallback);
@@ -136,7 +141,13 @@ void ConfigurationModal::Start() {
 }
 
 void ConfigurationModal::Update() {
-  if (closed_ || !FlowLinks::BackKeyReleased()) return;
+  if (closed_) return;
+  // F11 and Alt+Enter switch the display behind the panel's back: its row follows.
+  if (fullscreen && shownFullScreen_ != DisplaySettings::FullScreen()) {
+    ShowFullScreen();
+    UpdateResolutions();
+  }
+  if (!FlowLinks::BackKeyReleased()) return;
   if (avoidClose || !HUD::Existing()) {
     OnClickBack();
     return;
@@ -242,15 +253,51 @@ void ConfigurationModal::ApplyLanguage(bool reloadScene) {
     Tools::SetPrefGlobalString(PrefsKeys::CurrentLanguage, code);
   }
   if (language) language->text = languages[static_cast<size_t>(index)];
-  LocalizationManager::ReloadLocalizedText();
+  if (avoidClose) {
+    LocalizationManager::ReloadLocalizedText();
+  } else {
+    // The room's conversations keep their script, now in the new language.
+    LocalizationManager::ReloadLanguage();
+  }
   if (eng::Renderer* r = engine().renderer()) r->fonts().SetLanguage(LocalizationManager::currentLang());
-  if (reloadScene) FlowLinks::LoadNow("Settings");
+  if (avoidClose) {
+    if (reloadScene) FlowLinks::LoadNow("Settings");
+    return;
+  }
+  // In a room the player stays where they are: leaving for the "Settings" scene would strand
+  // the room's HUD and stopped clock behind it.
+  RelocalizeRoom();
+}
+
+void ConfigurationModal::RelocalizeRoom() {
+  RelocalizeTexts(world());
+  for (GridItem* slot : world().FindComponents<GridItem>(true)) slot->Relocalize();
+  if (HUD* hud = HUD::Existing()) hud->CleanCornerText();
+  ShowDialogsMode();
+  ShowTextSize();
+  ShowFullScreen();
 }
 
 void ConfigurationModal::ShowDialogsMode() {
   if (!dialogs) return;
   const bool frozen = Tools::GetPrefGlobalBool(PrefsKeys::FrozenDialogs, false);
   dialogs->text = StringTools::GetString(frozen ? "dialogs_manual" : "dialogs_automatic");
+}
+
+void ConfigurationModal::ShowTextSize() {
+  if (!textSize) return;
+  textSize->text = StringTools::GetString(Tools::GetPrefGlobalBool(PrefsKeys::LargeText, false) ? "text_size_large" : "text_size_normal");
+}
+
+void ConfigurationModal::ApplyTextSize() {
+  eng::Text::textScale = Tools::GetPrefGlobalBool(PrefsKeys::LargeText, false) ? kLargeTextScale : 1.f;
+}
+
+void ConfigurationModal::OnTextSizeChanged() {
+  FlowLinks::PlayClick();
+  Tools::SetPrefGlobalBool(PrefsKeys::LargeText, !Tools::GetPrefGlobalBool(PrefsKeys::LargeText, false));
+  ApplyTextSize();
+  ShowTextSize();
 }
 
 void ConfigurationModal::OnDialogsChanged() {
@@ -287,7 +334,8 @@ void ConfigurationModal::SliderVoicesChanged(float value) {
 // ---------------------------------------------------------------- desktop rows
 
 void ConfigurationModal::ShowFullScreen() {
-  if (fullscreen) fullscreen->text = StringTools::GetString(DisplaySettings::FullScreen() ? "yes" : "no");
+  shownFullScreen_ = DisplaySettings::FullScreen();
+  if (fullscreen) fullscreen->text = StringTools::GetString(shownFullScreen_ ? "yes" : "no");
 }
 
 void ConfigurationModal::OnToggleChanged() {
@@ -324,7 +372,12 @@ void ConfigurationModal::StepResolution(int step) {
     if (resolutionsStr[static_cast<size_t>(indexRes)] != DEFAULT_RES || n == 1) break;
   }
   DisplaySettings::SetResolution(resolutionsStr[static_cast<size_t>(indexRes)]);
-  FlowLinks::LoadNow("Settings");
+  // In a room the panel is brought up to date where it stands, as for a language change.
+  if (avoidClose) {
+    FlowLinks::LoadNow("Settings");
+  } else {
+    UpdateResolutions();
+  }
 }
 
 // ---------------------------------------------------------------- ControlsUIModal

@@ -34,6 +34,7 @@ class ConfigurationModal : public eng::Component {
   eng::Slider* sliderVoices = nullptr;
   eng::Text* language = nullptr;
   eng::Text* dialogs = nullptr;
+  eng::Text* textSize = nullptr;
   eng::Text* fullscreen = nullptr;
   eng::Text* resolution = nullptr;
   eng::GameObject* volumeVoicesContainer = nullptr;
@@ -66,6 +67,11 @@ class ConfigurationModal : public eng::Component {
   void OnClickLangRight();
   void UpdateLanguage();
   void OnDialogsChanged();
+  // Normal or large text ("LargeText"), applied at once everywhere.
+  void OnTextSizeChanged();
+  static constexpr float kLargeTextScale = 1.2f;
+  // The stored text size, applied to every text (start-up and each change).
+  static void ApplyTextSize();
   void SliderMusicChanged(float value);
   void SliderSfxChanged(float value);
   void SliderVoicesChanged(float value);
@@ -92,10 +98,14 @@ class ConfigurationModal : public eng::Component {
  private:
   void StepLanguage(int step);
   void ApplyLanguage(bool reloadScene);
+  // Every text on screen in the language now loaded (the in-game copy: nothing is reloaded).
+  void RelocalizeRoom();
   void ShowDialogsMode();
+  void ShowTextSize();
   void ShowFullScreen();
   void StepResolution(int step);
   bool closed_ = false;
+  bool shownFullScreen_ = false;  // what the "Full screen" row says
 };
 
 class ControlsUIModal : public eng::Component {

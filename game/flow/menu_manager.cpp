@@ -41,6 +41,19 @@ void MenuManager::Describe(eng::TypeBuilder<MenuManager>& t) {
 void MenuManager::ShowMenuButtons(bool show) {
   if (continueButton) continueButton->SetActive(show);
   if (levelSelectButton) levelSelectButton->SetActive(show);
+  StackMenuButtons();
+}
+
+void MenuManager::StackMenuButtons() {
+  if (column_.size() < 2) return;
+  const float step = (columnSlots_.front() - columnSlots_.back()) / static_cast<float>(columnSlots_.size() - 1);
+  const float middle = (columnSlots_.front() + columnSlots_.back()) / 2;
+  std::vector<eng::GameObject*> shown;
+  for (eng::GameObject* o : column_) {
+    if (o->activeSelf()) shown.push_back(o);
+  }
+  const float top = middle + step * static_cast<float>(shown.size() - 1) / 2;
+  for (size_t i = 0; i < shown.size(); ++i) shown[i]->transform.position.y = top - step * static_cast<float>(i);
 }
 
 void MenuManager::Awake() {
@@ -48,6 +61,13 @@ void MenuManager::Awake() {
   continueButton = w.Find("Continue");
   levelSelectButton = w.Find("Missions");
   exitButton = w.Find("Exit");
+  // The scene places all the buttons; their places, top to bottom, make the column.
+  for (const char* name : kColumn) {
+    if (eng::GameObject* o = w.Find(name)) {
+      column_.push_back(o);
+      columnSlots_.push_back(o->transform.position.y);
+    }
+  }
 
   HUD::FadingScene = false;
   HUD::DestroyIfExists();

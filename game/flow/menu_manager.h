@@ -2,6 +2,8 @@
 // The main menu's scene script: continue, new game, missions, settings, exit and the players'
 // chat; it owns the game-wide keys that decide where continue resumes and whether the intro
 // still has to be shown. Not a room: no HUD, no inventory.
+#include <vector>
+
 #include "engine/core/registry.h"
 
 namespace eng {
@@ -43,6 +45,12 @@ class MenuManager : public eng::Component {
 
  private:
   void ShowMenuButtons(bool show);
+  // The shown buttons of the column, one under another with no gap where one is hidden,
+  // centred on the column's middle.
+  void StackMenuButtons();
+  static constexpr const char* kColumn[] = {"Continue", "NewGame", "Missions", "Settings", "Exit"};
+  std::vector<eng::GameObject*> column_;
+  std::vector<float> columnSlots_;
 };
 
 }  // namespace game

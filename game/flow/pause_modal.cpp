@@ -5,14 +5,19 @@
 #include "engine/input/input.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/audio/sounds_manager.h"
+#include "game/dialogue/dialog_controller.h"
+#include "game/dialogue/speakers.h"
 #include "game/flow/configuration_modal.h"
 #include "game/flow/confirm_modal.h"
 #include "game/flow/flow_links.h"
 #include "game/hud/game_controller.h"
 #include "game/hud/hud.h"
+#include "game/hud/hud_seams.h"
 #include "game/hud/named_objects.h"
 #include "game/hud/ui_alpha.h"
+#include "game/localization/string_tools.h"
 #include "game/state/general.h"
 
 namespace game {
@@ -27,7 +32,9 @@ void PauseModal::Describe(eng::TypeBuilder<PauseModal>& t) {
       .Method("MainMenu", &PauseModal::MainMenu)
       .Method("MissionDetails", &PauseModal::MissionDetails)
       .Method("Close", &PauseModal::Close)
-      .Method("Destroy", &PauseModal::Destroy);
+      .Method("Destroy", &PauseModal::Destroy)
+      .Method("ClickLog", &PauseModal::ClickLog)
+      .Method("CloseLog", &PauseModal::CloseLog);
 }
 
 void PauseModal::Awake() {
@@ -97,6 +104,39 @@ void PauseModal::LeaveTo(std::string_view scene) {
 
 void PauseModal::MainMenu() { LeaveTo("Menu"); }
 void PauseModal::MissionDetails() { LeaveTo("Carrousel"); }
+
+std::string PauseModal::LogText() {
+  HUD* hud = HUD::Existing();
+  const std::vector<DialogController::LoggedLine> lines =
+      hud && hud->dialogController ? hud->dialogController->ConversationLog() : std::vector<DialogController::LoggedLine>{};
+  if (lines.empty()) return StringTools::GetString("ConversationLogEmpty");
+  std::string text;
+  const size_t first = lines.size() > kLogShown ? lines.size() - kLogShown : 0;
+  for (size_t i = first; i < lines.size(); ++i) {
+    const std::string name = Speakers::NameOf(lines[i].actor);
+    if (!text.empty()) text += "\n";
+    text += name.empty() ? "<i>" + lines[i].text + "</i>" : "<b>" + name + ":</b> " + lines[i].text;
+  }
+  return text;
+}
+
+void PauseModal::ClickLog() {
+  FlowLinks::PlayClick();
+  eng::GameObject* panel = gameObject().FindDeep("LogPanel");
+  if (!panel) return;
+  if (eng::Text* body = FlowLinks::TextOf(panel, "LogText")) body->text = LogText();
+  panel->SetActive(true);
+}
+
+void PauseModal::CloseLog() {
+  if (eng::GameObject* panel = gameObject().FindDeep("LogPanel")) panel->SetActive(false);
+}
+
+void PauseModal::InstallPauseHook() {
+  HudSeams::hooks().showPauseModal = [](eng::GameObject& panel, std::function<void()> closeCallback) {
+    if (auto* pause = panel.GetComponent<PauseModal>()) pause->Show(std::move(closeCallback));
+  };
+}
 
 void PauseModal::CleanGameplay() {
   HUD::DestroyIfExists();

@@ -28,6 +28,14 @@ class PauseModal : public eng::Component {
   void MissionDetails();
   // Leaves no HUD, no game controller and no case sound behind; the menu music plays on.
   static void CleanGameplay();
+  // The conversation log: the lines said in this room, read back over the panel; a tap on it
+  // closes it again.
+  void ClickLog();
+  void CloseLog();
+  static constexpr size_t kLogShown = 8;  // the newest lines, as many as read well at once
+  static std::string LogText();
+  // Gives the HUD's game controller its way to show a freshly built panel with its close action.
+  static void InstallPauseHook();
   void Close();
   void Destroy();
 

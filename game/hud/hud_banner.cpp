@@ -47,8 +47,9 @@ void HUD::ShowSelectedItem(std::string_view item) {
   showingPickedItem = false;
   fadingOutSelectedItem = false;  // a hide under way is cut short by this show
   if (!pickedItem) return;
+  // The item in hand says what it is too: a banner with a picture and a blank name reads as a fault.
   if (eng::GameObject* name = pickedItem->Child("Name")) {
-    if (auto* text = name->GetComponent<eng::Text>()) text->text.clear();
+    if (auto* text = name->GetComponent<eng::Text>()) text->text = StringTools::GetString(item);
   }
   pickedItem->SetActive(true);
   ui::SetActive(briefcaseOpen, true);
@@ -58,7 +59,7 @@ void HUD::ShowSelectedItem(std::string_view item) {
       image->SetEnabled(!image->sprite.empty());  // no picture: no blank square either
     }
   }
-  FadeBanner(1, kBannerFade, false);
+  FadeBanner(1, kBannerFade, true);
 }
 
 void HUD::HideSelectedItem(float speed) {

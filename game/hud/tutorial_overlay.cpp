@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "engine/render/graphic.h"
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/hud/hud.h"
@@ -27,6 +28,7 @@ constexpr const char* kStepKey = "TutorialStep";
 constexpr const char* kStopKey = "TutorialStop";
 
 constexpr std::array kInventorySteps{5, 6, 10, 13, 16, 19};
+constexpr int kBriefcaseStep = 4;  // the briefcase button itself, outside the briefcase
 constexpr std::array kSmallPulseSteps{4, 9, 12, 15, 21};
 
 bool Contains(const auto& list, int step) { return std::find(list.begin(), list.end(), step) != list.end(); }
@@ -224,6 +226,23 @@ void TutorialOverlay::OnDisable() {
   HUD* hud = HUD::Existing();
   if (failing_ || !hud || hud->tutorialStep < lastStep) return;
   if (!Tools::GetPrefBool(kStopKey)) Tools::SetPrefBool(kStopKey, true);
+}
+
+void TutorialOverlay::Update() {
+  HUD* hud = HUD::Existing();
+  if (!hud) return;
+  const int step = hud->tutorialStep;
+  // Steps 5 and 6 mark controls inside the briefcase: while it slides they would float over
+  // the room, pointing at nothing.
+  const bool inside = IsTutorialStepUI(step) && step != kBriefcaseStep;
+  const float alpha = inside && (!hud->Showing || hud->movingInventory) ? 0.f : 1.f;
+  for (eng::GameObject* holder : {hud->circlesTutorial, hud->textsTutorial}) {
+    eng::GameObject* ui = holder ? holder->Child("UI") : nullptr;
+    if (!ui) continue;
+    auto* group = ui->GetComponent<eng::CanvasGroup>();
+    if (!group) group = &ui->AddComponent<eng::CanvasGroup>();
+    group->alpha = alpha;
+  }
 }
 
 void TutorialOverlay::InstallTutorialOverlay() {

@@ -62,6 +62,8 @@ class TutorialOverlay : public eng::Component {
   void SkipTutorial();
 
   void OnDisable() override;
+  // The marks of the briefcase's inside show once it has slid open, not on the room before.
+  void Update() override;
 
   static void Describe(eng::TypeBuilder<TutorialOverlay>& t) {
     t.Field("lastStep", &TutorialOverlay::lastStep).Method("SkipTutorial", &TutorialOverlay::SkipTutorial);

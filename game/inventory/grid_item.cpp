@@ -105,6 +105,11 @@ void GridItem::Fill(std::string_view name) {
   if (eng::Text* text = imageText()) text->text = StringTools::GetString(name);
 }
 
+void GridItem::Relocalize() {
+  if (empty) return;
+  if (eng::Text* text = imageText()) text->text = StringTools::GetString(itemName);
+}
+
 void GridItem::ShowEmpty() {
   itemName.clear();
   empty = true;

@@ -67,6 +67,7 @@ class GridItem : public eng::Component,
 
   // ---- what the grid does to the slot
   void Fill(std::string_view name);  // shows the item
+  void Relocalize();                 // its name again, in the language now loaded
   void ShowEmpty();                  // an empty slot
   // The frame scaled to 1.1 (with its highlight picture) or back to 1.
   void SetHighlighted(bool on);

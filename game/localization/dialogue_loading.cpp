@@ -65,8 +65,14 @@ std::optional<Script> LoadStandIn(std::string_view mission, std::string_view lan
 
 LocalizationManager& LocalizationManager::Reload(std::string_view mission) {
   auto manager = CreateWithText();
+  manager->mission_ = std::string(mission);
   manager->LoadLocalizedJsonDialogs(manager->language_, mission);
   return Install(std::move(manager));
+}
+
+LocalizationManager& LocalizationManager::ReloadLanguage() {
+  const std::string mission = Slot() ? Slot()->mission_ : std::string();
+  return mission.empty() ? ReloadLocalizedText() : Reload(mission);
 }
 
 void LocalizationManager::LoadLocalizedJsonDialogs(std::string_view lang, std::string_view mission) {

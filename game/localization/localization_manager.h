@@ -42,6 +42,9 @@ class LocalizationManager {
   static LocalizationManager& Reload(std::string_view mission);
   // A new instance with the string table only: no dialogue script.
   static LocalizationManager& ReloadLocalizedText();
+  // A new instance in the language now stored, with the script of the mission the current one
+  // holds (none when it holds none): a language change in the middle of a room.
+  static LocalizationManager& ReloadLanguage();
   static bool HasInstance();
   // Forgets the instance; the next GetInstance loads afresh.
   static void DropInstance();
@@ -78,6 +81,8 @@ class LocalizationManager {
   const StringTable& localizedText() const { return localizedText_; }
   const Script* script() const { return script_.get(); }
   const std::string& language() const { return language_; }
+  // The mission whose script was asked for at the last load; "" for a string table alone.
+  const std::string& mission() const { return mission_; }
 
  private:
   explicit LocalizationManager(std::string language) : language_(std::move(language)) {}
@@ -88,6 +93,7 @@ class LocalizationManager {
   static LocalizationManager& Install(std::unique_ptr<LocalizationManager> manager);
 
   std::string language_;
+  std::string mission_;
   StringTable localizedText_;
   std::shared_ptr<const Script> script_;
   bool isReady_ = false;

@@ -35,12 +35,21 @@ void UseReplacementFont(eng::Text& text, bool bold, bool italic) {
 
 }  // namespace
 
-void LocalizedText::Start() {
+void LocalizedText::Start() { Apply(); }
+
+void LocalizedText::Apply() {
   if (eng::Text* text = LabelOf(*this)) text->text = StringTools::GetString(key);
 }
 
-void TapClickText::Start() {
+void TapClickText::Start() { Apply(); }
+
+void TapClickText::Apply() {
   if (eng::Text* text = LabelOf(*this)) text->text = StringTools::GetString("TapContinue");
+}
+
+void RelocalizeTexts(eng::World& world) {
+  for (LocalizedText* label : world.FindComponents<LocalizedText>(true)) label->Apply();
+  for (TapClickText* label : world.FindComponents<TapClickText>(true)) label->Apply();
 }
 
 void ToUpperCase::Awake() {

@@ -11,6 +11,7 @@
 
 namespace eng {
 class Text;
+class World;
 }
 
 namespace game {
@@ -20,6 +21,8 @@ class LocalizedText : public eng::Component {
  public:
   std::string key;
   void Start() override;
+  // Sets the label again, in the language now loaded.
+  void Apply();
   static void Describe(eng::TypeBuilder<LocalizedText>& t) { t.Field("key", &LocalizedText::key); }
 };
 
@@ -27,7 +30,12 @@ class LocalizedText : public eng::Component {
 class TapClickText : public eng::Component {
  public:
   void Start() override;
+  void Apply();
 };
+
+// After a language change in place: every LocalizedText and TapClickText of the world, inactive
+// ones and those of persistent objects too, shows the language now loaded.
+void RelocalizeTexts(eng::World& world);
 
 // Upper-cases the label's text as built.
 class ToUpperCase : public eng::Component {

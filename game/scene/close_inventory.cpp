@@ -9,6 +9,11 @@ CASEWORK_COMPONENT(CloseInventory);
 void CloseInventory::OnPointerClick(const eng::PointerEventData& e) {
   if (e.button == eng::PointerButton::Right || e.button == eng::PointerButton::Middle) return;
   if (SceneHooks::IsTutorial()) return;
+  // A tap while a comment or a line is up only moves the dialogue on: the briefcase stays open.
+  if (SceneHooks::IsDialogShouting()) {
+    SceneHooks::ClickEmpty();
+    return;
+  }
   SceneHooks::UpdateMouseText("");
   SceneHooks::HideInventory(false);
 }

@@ -59,6 +59,19 @@ void GradientEffect::ModifyMesh(std::vector<UIVertex>& vertices) const {
   ApplyGradient(vertices, GradientType, Offset, StartColor, EndColor);
 }
 
+void GradientEffect::ModifyQuadColors(const eng::Vec2 corners[4], eng::Color colors[4]) {
+  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  std::vector<UIVertex> quad(4);
+  for (size_t i = 0; i < 4; ++i) {
+    quad[i] = {corners[i], {byte(colors[i].r), byte(colors[i].g), byte(colors[i].b), byte(colors[i].a)}};
+  }
+  ModifyMesh(quad);
+  for (size_t i = 0; i < 4; ++i) {
+    const Color32 c = quad[i].color;
+    colors[i] = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+  }
+}
+
 void GradientEffect::ApplyGradient(std::vector<UIVertex>& vertices, Type type, float offset, Color32 start,
                                    Color32 end) {
   if (vertices.empty()) return;

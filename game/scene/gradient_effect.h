@@ -15,6 +15,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
+#include "engine/render/graphic.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ struct UIVertex {
   Color32 color;
 };
 
-class GradientEffect : public eng::Component {
+class GradientEffect : public eng::Component, public eng::IQuadColorModifier {
  public:
   enum class Type { Vertical = 0, Horizontal = 1 };
 
@@ -43,6 +44,8 @@ class GradientEffect : public eng::Component {
 
   // The element's vertices, rebuilt with the gradient (only while active and enabled).
   void ModifyMesh(std::vector<UIVertex>& vertices) const;
+  // What the image draws: its quad's corners through ModifyMesh.
+  void ModifyQuadColors(const eng::Vec2 corners[4], eng::Color colors[4]) override;
   // The gradient over a vertex list; an empty list stays empty.
   static void ApplyGradient(std::vector<UIVertex>& vertices, Type type, float offset, Color32 start, Color32 end);
 

@@ -67,6 +67,17 @@ void Interactable::OnPointerUp(const eng::PointerEventData&) {
   CancelCornerText();
 }
 
+void Interactable::OnPointerEnter(const eng::PointerEventData& e) {
+  if (e.touch || SceneHooks::FadingOut() || General::ActionsInactive) return;
+  if (gameObject().GetComponent<MouseEvents>()) return;
+  if (UICursor* cursor = UICursor::Active()) cursor->SetCursorOver();
+}
+
+void Interactable::OnPointerExit(const eng::PointerEventData&) {
+  if (gameObject().GetComponent<MouseEvents>()) return;
+  UICursor::ResetToDefault();
+}
+
 void Interactable::OnPointerClick(const eng::PointerEventData& e) {
   if (multitouch || SceneHooks::FadingOut() || General::ActionsInactive) return;
   if (Tools::showingSpotlights) Tools::HideSpotlights();

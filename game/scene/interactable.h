@@ -26,6 +26,8 @@ class GridManager;
 class Interactable : public eng::Component,
                      public eng::IPointerDownHandler,
                      public eng::IPointerUpHandler,
+                     public eng::IPointerEnterHandler,
+                     public eng::IPointerExitHandler,
                      public eng::IPointerClickHandler {
  public:
   static constexpr float kLongPress = 0.2f;  // seconds a finger rests before the name shows
@@ -46,6 +48,10 @@ class Interactable : public eng::Component,
   void OnPointerDown(const eng::PointerEventData& e) override;
   void OnPointerUp(const eng::PointerEventData& e) override;
   void OnPointerClick(const eng::PointerEventData& e) override;
+  // The mouse over something that answers a tap shows the "over" cursor (an exit arrow keeps
+  // its direction's).
+  void OnPointerEnter(const eng::PointerEventData& e) override;
+  void OnPointerExit(const eng::PointerEventData& e) override;
 
   // The object's name in the corner text, or with an item in hand the use prompt.
   void ShowCornerText();

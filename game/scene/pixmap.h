@@ -8,10 +8,11 @@
 
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
+#include "engine/input/raycast.h"
 
 namespace game {
 
-class Pixmap : public eng::Component {
+class Pixmap : public eng::Component, public eng::IRaycastFilter {
  public:
   static constexpr float kAlphaThreshold = 0.5f;
 
@@ -20,6 +21,8 @@ class Pixmap : public eng::Component {
   // pixels below the threshold and outside the picture; false everywhere on an image whose
   // picture cannot be read (it stays tappable as a plain rect).
   bool PassesThrough(eng::Vec2 localPoint);
+  // The engine's raycast asks this: a see-through pixel is no hit on the picture.
+  bool IsRaycastLocationValid(eng::Vec2 localPoint) override { return !PassesThrough(localPoint); }
 
   static void Describe(eng::TypeBuilder<Pixmap>&) {}
 

@@ -13,6 +13,7 @@ struct PrefsKeys {
   static constexpr const char* FullScreen = "FullScreen";
   static constexpr const char* Resolution = "Resolution";
   static constexpr const char* FrozenDialogs = "FrozenDialogs";
+  static constexpr const char* LargeText = "LargeText";
   static constexpr const char* VolumeMusic = "VolumeMusic";
   static constexpr const char* VolumeVoices = "VolumeVoices";
   static constexpr const char* VolumeSfx = "VolumeSfx";

@@ -19,7 +19,7 @@ CaseRecord MonsterRecord() {
   // In the order a player meets the steps; a repeated key is kept as it is (the second one is
   // never the current step, since the first is reached at the same moment).
   r.help = {PickedItem(Monster::MonsterRope), PickedItem(Monster::Basket), PickedItem(Monster::BasketRope),
-            PrefsKeysMonster::RopeBasketUsed};
+            PrefsKeysMonster::RopeBasketUsed, PrefsKeysMonster::MonsterTrapped};
   r.combinations = {Cases::Pair(Monster::MonsterRope, Monster::Moon),   Cases::Pair(Monster::MonsterRope, Monster::Boy),
                     Cases::Pair(Monster::MonsterRope, Monster::Basket), Cases::Pair(Monster::Basket, Monster::Moon),
                     Cases::Pair(Monster::Basket, Monster::Boy),         Cases::Pair(Monster::BasketRope, Monster::Moon),

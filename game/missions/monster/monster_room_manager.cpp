@@ -1,5 +1,8 @@
 #include "game/missions/monster/monster_room_manager.h"
 
+#include <algorithm>
+
+
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -38,8 +41,10 @@ void MonsterRoomManager::Start() {
   GameController::Instance();
   FindParts();
   EnterRoom();
-  if (!Tools::GetPrefBool(PrefsKeysMonster::TutorialStop))
-    MonsterTutorial::Resume(Tools::GetPrefInt(PrefsKeysMonster::TutorialStep, 1));
+  if (!Tools::GetPrefBool(PrefsKeysMonster::TutorialStop)) {
+    // Entered without the door (a fresh store, a scene started directly): no door step here.
+    MonsterTutorial::Resume(std::max(kFirstRoomTutorialStep, Tools::GetPrefInt(PrefsKeysMonster::TutorialStep, 1)));
+  }
 }
 
 void MonsterRoomManager::OnDestroy() {
@@ -67,6 +72,8 @@ void MonsterRoomManager::FindParts() {
 
 void MonsterRoomManager::RestoreSceneState() {
   trapped = Flag(PrefsKeysMonster::MonsterTrapped);
+  // A store from before the catch was a step of its own: the hint pager must not ask for it.
+  if (trapped && !Tools::ContainsProgressPref(PrefsKeysMonster::MonsterTrapped)) CatchStep();
   const bool trapSet = Flag(PrefsKeysMonster::RopeBasketUsed);
 
   if (room) {

@@ -31,6 +31,8 @@ class MonsterRoomManager : public MonsterBaseManager {
   static constexpr float kTrapX = 4.5f;
   static constexpr float kWalkOut = 3, kWalkBack = 2, kWalkToTrap = 6;
   static constexpr float kCloseDelay = 1.2f;  // the lamp sends it back: the closet shuts this much later
+  // The tutorial's first step is the door outside; the bedroom's steps start at the rope.
+  static constexpr int kFirstRoomTutorialStep = 2;
   static constexpr const char* kForwardTween = "monster_forward";
   static constexpr const char* kBackTween = "monster_back";
 
@@ -74,6 +76,7 @@ class MonsterRoomManager : public MonsterBaseManager {
 
   // ---- the monster (monster_room_monster.cpp)
   void TrapMonster();
+  void CatchStep();
   void HandleEvent(const eng::AnimationEvent& e);
   void HandleEventMoon(const eng::AnimationEvent& e);
 

@@ -137,8 +137,15 @@ void MonsterRoomManager::HandleEventMoon(const eng::AnimationEvent& e) {
   trapping = false;
   trapped = true;
   SetFlag(PrefsKeysMonster::MonsterTrapped);
+  CatchStep();
   HideClosetOpen(0);
   RoomLinks::ShowDialog("boy.got.him");
+}
+
+void MonsterRoomManager::CatchStep() {
+  // A step for the hint pager only (switching the light off once the trap hangs): it weighs
+  // nothing, so the case's percentage is as before.
+  AddProgress(PrefsKeysMonster::MonsterTrapped, 0);
 }
 
 }  // namespace game

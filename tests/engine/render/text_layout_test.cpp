@@ -65,6 +65,37 @@ TEST_F(TextLayoutTest, WrapsToTheWidthInEveryScript) {
   }
 }
 
+// Balanced, a wrapped text keeps its number of lines but evens them out: no short last word.
+TEST_F(TextLayoutTest, BalancedLinesKeepTheCountAndLeaveNoWordAlone) {
+  const WrapCase cases[] = {
+      {"latin", "Drag the rope onto the basket to tie them together.", {}},
+      {"a short last word", "Tap the briefcase to open your inventory now.", {}},
+      {"korean", "다람쥐 헌 쳇바퀴에 타고파 그리고 더", {}},
+      {"chinese", "我们一起去公园玩吧好吗", {}},
+  };
+  for (const WrapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextStyle greedy = Style();
+    const float box = Width(c.text, greedy) * 0.7f;
+    const TextLayoutResult plain = Layout(c.text, box, greedy);
+    TextStyle even = greedy;
+    even.balance = true;
+    const TextLayoutResult balanced = Layout(c.text, box, even);
+    ASSERT_GE(plain.lines.size(), 2u);
+    EXPECT_EQ(balanced.lines.size(), plain.lines.size());
+    EXPECT_LE(balanced.width, box);
+    // The last line carries at least half the widest one's width.
+    EXPECT_GE(balanced.lines.back().width, balanced.width * 0.5f) << balanced.lines.back().Text();
+    EXPECT_GE(balanced.lines.back().width, plain.lines.back().width);
+  }
+  TextStyle even = Style();
+  even.balance = true;
+  EXPECT_EQ(Layout("One line only", 2000, even).LineTexts(), Lines{"One line only"});
+  // A word wider than the box is still cut where it must be, not more.
+  const float narrow = Width("abcdefgh", even) * 0.6f;
+  EXPECT_EQ(Layout("abcdefgh", narrow, even).lines.size(), Layout("abcdefgh", narrow, Style()).lines.size());
+}
+
 TEST_F(TextLayoutTest, KeepsClosingPunctuationOffTheStartOfALine) {
   const TextStyle style = Style();
   // Room for three characters: "は" may not be parted from the "、" after it.

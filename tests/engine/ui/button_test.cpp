@@ -129,6 +129,30 @@ TEST_F(ButtonTest, PressedTintWhileHeldAndOffWhenDraggedAway) {
   EXPECT_EQ(target->hits, 0) << "it was dragged, so it is no click";
 }
 
+TEST_F(ButtonTest, AMouseOverGrowsItAndAPressShrinksIt) {
+  const eng::Vec2 built = button->gameObject().transform.scale;
+  auto scale = [this] { return button->gameObject().transform.scale.x; };
+  MouseMove(Screen({0, 0}));
+  Step();
+  EXPECT_TRUE(button->isHovered());
+  EXPECT_FLOAT_EQ(scale(), built.x * button->hoverScale);
+  MouseDown(Screen({0, 0}));
+  Step();
+  EXPECT_FLOAT_EQ(scale(), built.x * button->pressedScale);
+  MouseUp(Screen({0, 0}));
+  Step();
+  EXPECT_FLOAT_EQ(scale(), built.x * button->hoverScale) << "released under the mouse: hovered again";
+  EXPECT_EQ(target->hits, 1);
+  MouseMove(Screen({400, 0}));
+  Step();
+  EXPECT_FALSE(button->isHovered());
+  EXPECT_FLOAT_EQ(scale(), built.x);
+  button->interactable = false;
+  MouseMove(Screen({0, 0}));
+  Step();
+  EXPECT_FLOAT_EQ(scale(), built.x) << "a button that cannot be pressed does not invite it";
+}
+
 TEST_F(ButtonTest, ColourSetWhilePressedIsKept) {
   auto* g = button->gameObject().GetComponent<pointertest::Box>();
   MouseMove(Screen({0, 0}));

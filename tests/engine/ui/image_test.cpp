@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/graphic.h"
 #include "engine/ui/image.h"
 #include "tests/engine/render/offscreen.h"
 
@@ -41,6 +42,26 @@ TEST_F(ImageTest, WithoutASpriteItIsASolidRectOfItsColour) {
   EXPECT_TRUE(Near(At(95, 45), 255, 128, 0, 8));
   EXPECT_TRUE(IsBlack(At(110, 0)));
   EXPECT_TRUE(IsBlack(At(0, 60)));
+}
+
+// Left corners red, right corners blue: a horizontal blend.
+class LeftRedRightBlue : public eng::Component, public eng::IQuadColorModifier {
+ public:
+  void ModifyQuadColors(const eng::Vec2 corners[4], eng::Color colors[4]) override {
+    for (int i = 0; i < 4; ++i) colors[i] = corners[i].x < 0 ? eng::Color{1, 0, 0, 1} : eng::Color{0, 0, 1, 1};
+  }
+};
+
+TEST_F(ImageTest, ACornerColourModifierBesideItBlendsItsQuad) {
+  Make({{"color", "#ffffff"}});
+  auto& modifier = world.Find("Pic")->AddComponent<LeftRedRightBlue>();
+  Draw();
+  EXPECT_TRUE(Near(At(-95, 0), 255, 0, 0, 20));
+  EXPECT_TRUE(Near(At(95, 0), 0, 0, 255, 20));
+  EXPECT_TRUE(Near(At(0, 0), 128, 0, 128, 30)) << "blended between";
+  modifier.SetEnabled(false);
+  Draw();
+  EXPECT_TRUE(Near(At(-95, 0), 255, 255, 255, 8)) << "a disabled modifier leaves the colour";
 }
 
 TEST_F(ImageTest, StretchesOrFitsItsSprite) {

@@ -1,5 +1,6 @@
 // Slider: value from a press and a drag on the track, clamping and whole numbers, the handle
-// placed along the track and picked up without a jump, directions, change notifications.
+// placed along the track and picked up without a jump, the filled part of the track,
+// directions, change notifications.
 #include "engine/ui/slider.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
 #include "tests/engine/input/pointer_fixture.h"
 
 namespace {
@@ -135,6 +137,21 @@ TEST_P(SliderDirections, ValueRunsAlongTheDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SliderDirections, ::testing::ValuesIn(kDirections));
+
+TEST_F(SliderTest, TheFillImageShowsTheFilledPartOfTheTrack) {
+  GameObject& fill = Ui("Fill", {0, 0}, {400, 40}, &slider->gameObject());
+  auto& image = fill.AddComponent<eng::Image>();
+  image.fillMethod = eng::FillMethod::Horizontal;
+  slider->SetValue(0.25f);
+  EXPECT_FLOAT_EQ(image.fillAmount, 0.25f);
+  slider->SetValueWithoutNotify(0.8f);
+  EXPECT_FLOAT_EQ(image.fillAmount, 0.8f) << "also when set without telling the listeners";
+  EXPECT_FALSE(image.fillFromEnd);
+  slider->direction = eng::SliderDirection::RightToLeft;
+  slider->SetValue(0.5f);
+  EXPECT_FLOAT_EQ(image.fillAmount, 0.5f);
+  EXPECT_TRUE(image.fillFromEnd) << "a reversed slider fills from its far end";
+}
 
 TEST_F(SliderTest, NotInteractableIgnoresThePointer) {
   slider->interactable = false;

@@ -127,3 +127,34 @@ TEST_F(TextTest, PreferredSizeWrapsToTheRectWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+// Large text: every label grows by the scale; one that would no longer fit shrinks, but never
+// below the size it was made for, so what fitted before still fits.
+TEST(TextScale, LargeTextGrowsEveryLabelAndShrinksNoneBelowItsOwnSize) {
+  struct Case {
+    const char* what;
+    bool autoShrink;
+    float minFontSize;
+    float expectedMin;
+  };
+  const Case cases[] = {{"a fixed label", false, 10, 40}, {"a shrinking label", true, 16, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Text t;
+    t.fontSize = 40;
+    t.autoShrink = c.autoShrink;
+    t.minFontSize = c.minFontSize;
+    EXPECT_FLOAT_EQ(t.Style().fontSize, 40) << "normal size: as made";
+    EXPECT_EQ(t.Style().autoShrink, c.autoShrink);
+    Text::textScale = 1.2f;
+    const eng::TextStyle large = t.Style();
+    Text::textScale = 1;
+    EXPECT_FLOAT_EQ(large.fontSize, 48);
+    EXPECT_TRUE(large.autoShrink);
+    EXPECT_FLOAT_EQ(large.minFontSize, c.expectedMin);
+  }
+}
+
+}  // namespace

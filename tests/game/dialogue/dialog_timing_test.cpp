@@ -139,6 +139,64 @@ TEST_F(PresenterTest, ATapCutsTheLineShortAndStopsItsVoice) {
   EXPECT_EQ(Text(), "See you.");
 }
 
+// In automatic mode a tap just after a line came up by itself was aimed at the line before: the
+// new line is not cut but shown whole, and only a later tap moves on. One tap, one line.
+TEST_F(PresenterTest, ATapJustAfterALineCameUpByItselfDoesNotSkipIt) {
+  struct Case {
+    const char* what;
+    double afterLine;  // seconds between "Hi." coming up by itself and the tap
+    bool advances;
+  };
+  const Case cases[] = {
+      {"0.3 s after: meant for the line before", 0.3, false},
+      {"0.6 s after: still meant for it", 0.6, false},
+      {"a second later: meant for this line", 1.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make();
+    d->ShowDialog("talk");
+    Step(1.5);
+    ASSERT_EQ(Text(), "Hi.");
+    Step(c.afterLine);
+    d->ClickEmpty();
+    if (c.advances) {
+      EXPECT_EQ(Text(), "See you.");
+      continue;
+    }
+    EXPECT_EQ(Text(), "Hi.");
+    // Shown whole from the tap on: its 1.5 s start again.
+    Step(1.4);
+    EXPECT_EQ(Text(), "Hi.");
+    Step(0.2);
+    EXPECT_EQ(Text(), "See you.");
+  }
+}
+
+TEST_F(PresenterTest, ATapAfterALateTapMovesOnByOneLine) {
+  Make();
+  d->ShowDialog("talk");
+  Step(1.8);  // "Hi." came up by itself 0.3 s ago
+  d->ClickEmpty();
+  EXPECT_EQ(Text(), "Hi.");
+  Step(0.3);
+  d->ClickEmpty();
+  EXPECT_EQ(Text(), "See you.");
+}
+
+// A player tapping every 1.3 s through a dialog whose lines last 1.5 s sees every line.
+TEST_F(PresenterTest, RegularTapsSeeEveryLine) {
+  Make();
+  d->ShowDialog("talk");
+  std::vector<std::string> seen{Text()};
+  for (int i = 0; i < 6 && !d->IsIdle(); ++i) {
+    Step(1.3);
+    d->ClickEmpty();
+    if (!Text().empty() && Text() != seen.back()) seen.push_back(Text());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Hello there.", "Hi.", "See you."}));
+}
+
 TEST_F(PresenterTest, ManualModeWaitsForTaps) {
   Make(/*frozen=*/true);
   EXPECT_TRUE(d->frozenDialogs);

@@ -119,6 +119,19 @@ TEST_F(Carrousel, ACompletedMissionShowsAFullBar) {
   EXPECT_EQ(CarrouselManager::PercentageText(0.f), "0%");
 }
 
+TEST_F(Carrousel, AFinishedCaseShowsTheSolvedMarkOnItsCassette) {
+  game::Tools::SetPrefBool("Monster", "SuccessProcessed", true);
+  Open(0);
+  ASSERT_NE(carrousel()->solvedMark, nullptr);
+  EXPECT_TRUE(carrousel()->solvedMark->activeSelf());
+  carrousel()->MoveForward();
+  Seconds(1);
+  EXPECT_FALSE(carrousel()->solvedMark->activeSelf()) << "the Dog case is not finished";
+  carrousel()->MoveBackwards();
+  Seconds(1);
+  EXPECT_TRUE(carrousel()->solvedMark->activeSelf());
+}
+
 TEST_F(Carrousel, AMissionInProgressResumesIntoItsLastRoom) {
   MissionUtils::UnlockMission("Dog");
   game::Tools::SetPrefString("Dog", "LastScenePlayedGlobalDog", "Credits");

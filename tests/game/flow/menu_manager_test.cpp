@@ -3,6 +3,7 @@
 #include "flow_fixture.h"
 #include "game/flow/menu_manager.h"
 #include "game/flow/mission_utils.h"
+#include "game/flow/rain_fall.h"
 #include "game/localization/string_tools.h"
 
 namespace flowtest {
@@ -36,6 +37,49 @@ TEST_F(Menu, AfterTheIntroContinueAndMissionsShow) {
   OpenMenu();
   EXPECT_NE(Find("Continue"), nullptr);
   EXPECT_NE(Find("Missions"), nullptr);
+}
+
+// The shown buttons stand one under another, whatever is hidden: no hole in the column.
+TEST_F(Menu, TheButtonColumnHasNoHoleWhereButtonsAreHidden) {
+  struct Case {
+    bool firstTime;
+    std::vector<const char*> shown;
+  };
+  const Case cases[] = {{true, {"NewGame", "Settings", "Exit"}},
+                        {false, {"Continue", "NewGame", "Missions", "Settings", "Exit"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstTime ? "fresh install" : "after the intro");
+    SetPrefGlobalBool("OpenGameFirstTime", c.firstTime);
+    OpenMenu();
+    std::vector<float> ys;
+    for (const char* name : c.shown) {
+      eng::GameObject* o = Find(name);
+      ASSERT_NE(o, nullptr) << name;
+      ys.push_back(o->transform.position.y);
+    }
+    for (size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(ys[i - 1] - ys[i], 128, 0.5) << c.shown[i];
+    // Centred on the column's middle either way.
+    EXPECT_NEAR((ys.front() + ys.back()) / 2, -76, 0.5);
+  }
+}
+
+TEST_F(Menu, TheRainFallsAndComesRoundAgain) {
+  OpenMenu();
+  eng::GameObject* rain = Find("Rain");
+  ASSERT_NE(rain, nullptr);
+  auto* fall = rain->GetComponent<game::RainFall>();
+  ASSERT_NE(fall, nullptr);
+  const float start = rain->transform.position.y;
+  Seconds(0.5f);
+  const float after = rain->transform.position.y;
+  EXPECT_LT(after, start) << "it falls";
+  EXPECT_GT(after, start - rain->transform.size.y);
+  ASSERT_NE(rain->Child("Above"), nullptr);
+  EXPECT_FLOAT_EQ(rain->Child("Above")->transform.position.y, rain->transform.size.y) << "the copy above fills in";
+  // However long it falls, the two pictures together still cover the screen.
+  Seconds(7.3f);
+  EXPECT_LE(rain->transform.position.y, start);
+  EXPECT_GT(rain->transform.position.y, start - rain->transform.size.y);
 }
 
 struct ContinueCase {

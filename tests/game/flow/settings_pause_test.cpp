@@ -5,6 +5,8 @@
 #include "flow_fixture.h"
 #include "game/flow/configuration_modal.h"
 #include "game/flow/pause_modal.h"
+#include "game/hud/hud_seams.h"
+#include "game/hud/named_objects.h"
 #include "game/localization/string_tools.h"
 
 namespace flowtest {
@@ -122,6 +124,25 @@ TEST_F(Pause, ResumeAfterTheSettingsGivesTimeAndSoundBack) {
   EXPECT_EQ(pause(), nullptr);
   EXPECT_EQ(engine().time().timeScale, 1);
   EXPECT_FALSE(game::General::ShowingModal);
+}
+
+TEST_F(Pause, TheControllersHookShowsThePanelWithItsCloseAction) {
+  eng::GameObject* bare = game::NamedObjects::Instantiate("Prefabs/Common/PauseModal", "PauseModal");
+  ASSERT_NE(bare, nullptr);
+  EXPECT_FALSE(game::HudSeams::ShowPauseModal(*bare, nullptr)) << "no hook before it is installed";
+  world().Destroy(bare);
+  Frames(1);
+  game::PauseModal::InstallPauseHook();
+  eng::GameObject* panel = game::NamedObjects::Instantiate("Prefabs/Common/PauseModal", "PauseModal");
+  ASSERT_NE(panel, nullptr);
+  int closed = 0;
+  EXPECT_TRUE(game::HudSeams::ShowPauseModal(*panel, [&closed] { ++closed; }));
+  EXPECT_TRUE(game::PauseModal::showing);
+  Frames(1);  // its first frame keeps the action it was shown with
+  pause()->ClickResume();
+  Frames(1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(pause(), nullptr);
 }
 
 TEST_F(Pause, MainMenuLeavesNoHudControllerOrCaseSound) {

@@ -124,7 +124,7 @@ TEST_F(HintsTest, CountsTheLinesOfAStepUpToTheFirstGap) {
 }
 
 TEST_F(HintsTest, EveryMissionHasItsStepListAndTheStateSeesIt) {
-  const std::pair<const char*, size_t> sizes[] = {{"Monster", 4}, {"Dog", 13},     {"Fire", 32},
+  const std::pair<const char*, size_t> sizes[] = {{"Monster", 5}, {"Dog", 13},     {"Fire", 32},
                                                   {"OldLady", 34}, {"War", 49},    {"Drug", 34}};
   for (const auto& [mission, size] : sizes) {
     EXPECT_EQ(Tools::GetHelpValues(mission).size(), size) << mission;

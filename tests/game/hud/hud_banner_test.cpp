@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/localization/string_tools.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace hudtest {
@@ -70,7 +71,8 @@ TEST_F(BannerTest, AnItemInHandKeepsItsBannerAndTheNewOneWaits) {
   hud.ShowSelectedItem("Rope");
   Advance(0.6);
   EXPECT_TRUE(Banner()->activeSelf());
-  EXPECT_EQ(Name(), "");  // the item in hand shows without its name
+  EXPECT_EQ(Name(), game::StringTools::GetString("Rope"));  // the item in hand is named too
+  EXPECT_NE(Name(), "");
   EXPECT_FLOAT_EQ(Alpha(), 1);
 
   hud.ShowPickedItem("Key");

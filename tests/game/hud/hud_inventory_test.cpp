@@ -2,6 +2,7 @@
 // refuses, the VIEW/USE mode, and the keys Escape and "I".
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/scene/close_inventory.h"
 #include "tests/game/hud/hud_fixture.h"
 #include "tests/game/state/test_input_lock.h"
 
@@ -186,6 +187,23 @@ TEST_F(InventoryTest, EscapeRemovesAConfirmHelpPanelAndNothingElse) {
   Key(SDLK_ESCAPE);
   EXPECT_FALSE(world().Find("ConfirmHelpModal"));
   EXPECT_TRUE(Hud().Showing);
+}
+
+TEST_F(InventoryTest, ATapOnTheBackgroundDismissesACommentAndLeavesTheBriefcaseOpen) {
+  Open();
+  HUD& hud = Hud();
+  auto* background = hud.inventory->GetComponent<game::CloseInventory>();
+  ASSERT_NE(background, nullptr);
+  hud.Shout("a.comment");
+  Advance(0.3);  // past the tap guard
+  ASSERT_TRUE(hud.IsDialogShouting());
+  background->OnPointerClick(eng::PointerEventData{});
+  EXPECT_FALSE(hud.IsDialogShouting()) << "the comment goes";
+  Advance(HUD::kInventorySlide + 0.05);
+  EXPECT_TRUE(hud.Showing) << "the briefcase stays open";
+  background->OnPointerClick(eng::PointerEventData{});
+  Advance(HUD::kInventorySlide + 0.05);
+  EXPECT_FALSE(hud.Showing) << "with nothing up, the next tap closes it";
 }
 
 TEST_F(InventoryTest, AddItemGoesThroughTheGridAndRemoveItemToo) {

@@ -2,6 +2,7 @@
 // reopened without advancing, the item put back in hand), advancing, the step counter that never
 // falls, the drag-only step 5 through the real pointer path, skipping for good, the last step,
 // the pulse, and a step that cannot show.
+#include "engine/render/graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/hud/named_objects.h"
@@ -110,6 +111,29 @@ TEST_F(TutorialTest, OpeningTheInventoryAdvancesWhenThePlayerDoesIt) {
   EXPECT_EQ(Tools::GetPrefInt("TutorialStep", 1), 5);
   ExpectOnly(5);
   EXPECT_TRUE(hud.IsTutorialDragActivated());
+}
+
+// The marks of a step inside the briefcase wait for it to have slid open.
+TEST_F(TutorialTest, StepFivesMarksShowOnlyOnceTheBriefcaseHasSlidOpen) {
+  RestartAt(4);
+  HUD& hud = Hud();
+  TutorialOverlay::ResumeTutorial(hud, 4);
+  Frames(1);
+  eng::GameObject* inside = hud.circlesTutorial->Child("UI");
+  ASSERT_NE(inside, nullptr);
+  auto alpha = [inside] {
+    const auto* group = inside->GetComponent<eng::CanvasGroup>();
+    return group ? group->alpha : 1.f;
+  };
+  EXPECT_FLOAT_EQ(alpha(), 1) << "step 4 marks the briefcase button itself";
+  hud.ShowInventory();
+  Frames(2);
+  ASSERT_EQ(hud.tutorialStep, 5);
+  EXPECT_TRUE(hud.movingInventory);
+  EXPECT_FLOAT_EQ(alpha(), 0) << "hidden while the briefcase slides";
+  Advance(HUD::kInventorySlide + 0.1);
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_TRUE(hud.IsTutorialDragActivated()) << "the drag step is on all along";
 }
 
 TEST_F(TutorialTest, TheEntranceShowsStepOneButNeverLowersTheSavedStep) {

@@ -124,6 +124,25 @@ TEST_F(CursorTest, AnExitArrowGivesItsDirectionWhileTheMouseIsOverIt) {
   EXPECT_EQ(Cursor().current(), UICursor::Type::DEFAULT) << "not while the room fades out";
 }
 
+TEST_F(CursorTest, SomethingTappableShowsTheOverCursorWhileTheMouseIsOverIt) {
+  json lamp = UiImage("Lamp", {200, 0}, {200, 200});
+  lamp["components"].push_back({{"type", "Interactable"}});
+  json arrow = UiImage("ArrowRight", {600, 0}, {200, 200});
+  arrow["components"].push_back({{"type", "Interactable"}});
+  arrow["components"].push_back({{"type", "MouseEvents"}, {"direction", "Right"}});
+  Build({{{"name", "MenuController"}, {"components", {{{"type", "UICursor"}}}}}, CanvasWith(json::array({lamp, arrow}))});
+  Frames(1);
+  MouseMove(ScreenOf(Get("Lamp")));
+  Frames(1);
+  EXPECT_EQ(Cursor().current(), UICursor::Type::OVER);
+  MouseMove({1800, 900});
+  Frames(1);
+  EXPECT_EQ(Cursor().current(), UICursor::Type::DEFAULT);
+  MouseMove(ScreenOf(Get("ArrowRight")));
+  Frames(1);
+  EXPECT_EQ(Cursor().current(), UICursor::Type::RIGHT) << "an exit keeps its direction";
+}
+
 TEST(UICursorTypes, TheShippedCursorPicturesExist) {
   const UICursor defaults;
   for (int t = 0; t <= 6; ++t) {

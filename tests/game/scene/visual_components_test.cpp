@@ -8,6 +8,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/raycast.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/text.h"
 #include "game/scene/canvas_group_fader.h"
@@ -226,6 +227,22 @@ TEST_F(VisualComponentsTest, GradientEffectActsOnlyWhileActiveAndReadsItsData) {
   EXPECT_EQ(w[1].color, game::Color32{}) << "untouched while disabled";
 }
 
+TEST_F(VisualComponentsTest, GradientEffectColoursTheCornersItsImageDraws) {
+  json panel = UiImage("Panel");
+  panel["components"].push_back({{"type", "GradientEffect"}, {"StartColor", "#ff0000ff"}, {"EndColor", "#0000ff80"}});
+  Build(json::array({CanvasWith(json::array({panel}))}));
+  Frames(1);
+  auto* effect = Get("Panel").GetComponent<game::GradientEffect>();
+  // Top-left, top-right, bottom-right, bottom-left: vertical runs from the end colour at the bottom.
+  const eng::Vec2 corners[4] = {{-50, 50}, {50, 50}, {50, -50}, {-50, -50}};
+  eng::Color colors[4] = {eng::Color::White(), eng::Color::White(), eng::Color::White(), eng::Color::White()};
+  effect->ModifyQuadColors(corners, colors);
+  EXPECT_FLOAT_EQ(colors[0].r, 1);
+  EXPECT_FLOAT_EQ(colors[1].b, 0);
+  EXPECT_FLOAT_EQ(colors[2].b, 1);
+  EXPECT_NEAR(colors[3].a, 128 / 255.f, 1e-6);
+}
+
 TEST_F(VisualComponentsTest, GradientEffectRefusesBadColoursAndKeepsItsDefaults) {
   for (json bad : {json("#12"), json({0, 0, 300, 255}), json({1, 2, 3}), json(5), json({2.5e90, 0, 0, 255}),
                    json({0, -1e300, 0, 0}), json({0, "red", 0, 0})}) {
@@ -253,6 +270,24 @@ TEST_F(VisualComponentsTest, PixmapLetsTapsThroughSeeThroughPixels) {
   EXPECT_FALSE(pixmap->PassesThrough({49, 49}));
   EXPECT_TRUE(pixmap->PassesThrough({80, 0})) << "outside the picture";
   EXPECT_FALSE(Get("Plain").GetComponent<game::Pixmap>()->PassesThrough({0, 0})) << "a plain rect stays tappable";
+}
+
+TEST_F(VisualComponentsTest, ARaycastGoesThroughAPixmapsClearPixelsToWhatLiesBeneath) {
+  json below = UiImage("Below", {0, 0}, {100, 100});
+  json picture = UiImage("Picture", {0, 0}, {100, 100});
+  picture["components"][0]["sprite"] = "Sprites/Test/RightHalf";
+  picture["components"].push_back({{"type", "Pixmap"}});
+  Build(json::array({CanvasWith({below, picture})}));
+  Frames(1);
+  auto topAt = [this](eng::Vec2 canvas) -> std::string {
+    const auto hits = eng::RaycastAll(world(), engine().viewport().CanvasToScreen(canvas), engine().viewport(),
+                                      engine().camera());
+    return hits.empty() ? std::string("nothing") : hits.front().object->name;
+  };
+  EXPECT_EQ(topAt({-25, 0}), "Below") << "clear half of the picture";
+  EXPECT_EQ(topAt({25, 0}), "Picture") << "drawn half";
+  Get("Picture").GetComponent<game::Pixmap>()->SetEnabled(false);
+  EXPECT_EQ(topAt({-25, 0}), "Picture") << "a switched-off filter leaves the whole rect";
 }
 
 TEST_F(VisualComponentsTest, SpriteHelperFindsPicturesInAtlases) {
