@@ -59,7 +59,8 @@ void SequenceManager::Start() {
 
 void SequenceManager::Fade(eng::GameObject* picture, eng::GameObject* text, float to, std::function<void()> done) {
   eng::TweenManager& tweens = engine().tweens();
-  if (picture) ui::FadeAlpha(tweens, picture, to, kFade);
+  // A picture with a group (one with moving rain in it) fades with everything on it.
+  if (picture) ui::FadeGroup(tweens, picture, to, kFade);
   if (text) {
     eng::TweenHandle h = ui::FadeAlpha(tweens, text, to, kFade);
     if (done) h.OnComplete(std::move(done));
@@ -78,7 +79,7 @@ float SequenceManager::Narrate(MusicFx clip) {
 eng::Routine SequenceManager::ShowImages() {
   constexpr MusicFx narration[] = {MusicFx::Sequence1_1, MusicFx::Sequence1_2, MusicFx::Sequence1_3, MusicFx::Sequence1_4};
   for (size_t i = 0; i < intro.size(); ++i) {
-    ui::SetAlpha(intro[i], 0);
+    ui::SetGroupAlpha(intro[i], 0);
     ui::SetAlpha(texts[i], 0);
   }
   for (size_t i = 0; i < intro.size(); ++i) {
@@ -97,7 +98,7 @@ eng::Routine SequenceManager::ShowImages() {
 eng::Routine SequenceManager::ShowImagesEnd() {
   constexpr MusicFx narration[] = {MusicFx::Ending_1, MusicFx::Ending_2};
   for (size_t i = 0; i < end.size(); ++i) {
-    ui::SetAlpha(end[i], 0);
+    ui::SetGroupAlpha(end[i], 0);
     ui::SetAlpha(textEnd[i], 0);
   }
   for (size_t i = 0; i < end.size(); ++i) {

@@ -33,6 +33,14 @@ inline eng::TweenHandle FadeGroup(eng::TweenManager& tweens, eng::GameObject* ob
   return tweens.Float(object, [group] { return group->alpha; }, to, seconds, [group](float a) { group->alpha = a; });
 }
 
+// The CanvasGroup alpha when the object has a group (it fades its children too), else its
+// graphics' alpha.
+inline void SetGroupAlpha(eng::GameObject* object, float alpha) {
+  eng::CanvasGroup* group = object ? object->GetComponent<eng::CanvasGroup>() : nullptr;
+  if (group) group->alpha = alpha;
+  else SetAlpha(object, alpha);
+}
+
 inline void SetActive(eng::GameObject* object, bool active) {
   if (object) object->SetActive(active);
 }

@@ -3,6 +3,8 @@
 #include "flow_fixture.h"
 #include "game/flow/credits_manager.h"
 #include "game/flow/machine_manager.h"
+#include "engine/render/graphic.h"
+#include "game/flow/rain_fall.h"
 #include "game/flow/sequence_manager.h"
 
 namespace flowtest {
@@ -51,6 +53,23 @@ TEST_F(Flow, FirstTapShowsSkipSecondSkipsToTheCarousel) {
 TEST_F(Flow, TheIntroWatchedToItsEndGoesToTheCarousel) {
   Load("Sequence1");
   EXPECT_TRUE(UntilScene("Carrousel", 120));
+}
+
+TEST_F(Flow, TheRainOutsideTheOfficeWindowFallsAndFadesWithItsPicture) {
+  Load("Sequence1");
+  eng::GameObject* picture = Find("intro0");
+  ASSERT_NE(picture, nullptr);
+  auto* group = picture->GetComponent<eng::CanvasGroup>();
+  ASSERT_NE(group, nullptr) << "the picture fades as a group, its rain with it";
+  eng::GameObject* rain = picture->Find("WindowRain/UpperLeftPane/Rain");
+  ASSERT_NE(rain, nullptr);
+  ASSERT_NE(rain->GetComponent<game::RainFall>(), nullptr);
+  EXPECT_LT(group->alpha, 0.2f) << "just starting to fade in";
+  const float start = rain->transform.position.y;
+  Seconds(0.2f);
+  EXPECT_LT(rain->transform.position.y, start) << "the rain falls";
+  Seconds(1.3f);
+  EXPECT_GT(group->alpha, 0.5f) << "the picture, its rain with it, has faded in";
 }
 
 TEST_F(Flow, TheEndingGoesToTheCreditsAndTheCreditsToTheMenu) {
