@@ -19,6 +19,7 @@
 #include "game/flow/confirm_modal.h"
 #include "game/flow/display_settings.h"
 #include "game/flow/flow_links.h"
+#include "game/flow/pause_modal.h"
 #include "game/hud/hud.h"
 #include "game/hud/named_objects.h"
 #include "game/hud/ui_alpha.h"
@@ -215,7 +216,18 @@ void ConfigurationModal::BackToMenu() {
 
 void ConfigurationModal::OnClickCredits() {
   FlowLinks::PlayClick();
-  FlowLinks::LoadNow("Credits");
+  if (avoidClose) {
+    FlowLinks::LoadNow("Credits");
+    return;
+  }
+  // From a room: the room is left as the pause panel leaves it (its HUD would otherwise stay
+  // over the credits), and the credits come back to it; every step is saved, so nothing is lost.
+  General::CreditsFromRoom = true;
+  closed_ = true;
+  Showing = false;
+  engine().SetTimeScale(1);
+  world().Destroy(&gameObject());
+  FlowLinks::LoadBehindOverlay("Credits", [] { PauseModal::CleanGameplay(); });
 }
 
 void ConfigurationModal::OnClickControls() {

@@ -6,6 +6,8 @@
 #include "game/audio/sounds_manager.h"
 #include "game/context/game_engine.h"
 #include "game/flow/flow_links.h"
+#include "game/flow/menu_manager.h"
+#include "game/state/general.h"
 #include "game/state/prefs_keys.h"
 #include "game/state/tools_state.h"
 #include "engine/runtime/engine.h"
@@ -28,6 +30,11 @@ void CreditsManager::Update() {
 void CreditsManager::GoToMenu() {
   if (leaving_) return;
   leaving_ = true;
+  if (General::CreditsFromRoom) {
+    General::CreditsFromRoom = false;
+    MenuManager::ResumeLastRoom();
+    return;
+  }
   if (Tools::GetPrefGlobalBool(PrefsKeys::ComeFromStory, false)) {
     Tools::SetPrefGlobalBool(PrefsKeys::ComeFromStory, false);
     FlowLinks::LoadNow("Menu");

@@ -136,7 +136,9 @@ void MenuManager::OnClickContinue() {
   FlowLinks::LoadBehindOverlay("Interview");
 }
 
-void MenuManager::StartGameplay() {
+void MenuManager::StartGameplay() { ResumeLastRoom(); }
+
+void MenuManager::ResumeLastRoom() {
   Tools::SetPrefBool(PrefsKeys::AvoidDoorsEffect, true);
   const std::string last = Tools::GetPrefGlobalString(PrefsKeys::LastMissionPlayedGlobal, Cases::FirstName());
   const std::string scene = Tools::GetPrefGlobalString(PrefsKeys::LastScenePlayedGlobal, "");

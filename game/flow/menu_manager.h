@@ -37,6 +37,8 @@ class MenuManager : public eng::Component {
   void OnClickDiscord();
   void CheckForRate();
   void StartGameplay();
+  // The room the player was last in, as Continue opens it (the credits use it to go back).
+  static void ResumeLastRoom();
 
   void Awake() override;
   void Update() override;

@@ -21,11 +21,12 @@ struct General {
   static inline bool PickingItem = false;
   static inline bool ShownRateModalInSession = false;  // the rate check ran since start-up
   static inline std::string SelectedMision;            // chosen in the menu or carousel
+  static inline bool CreditsFromRoom = false;          // the credits go back to the room they left
 
   // Back to the state at start-up.
   static void ResetTransientFlags() {
     InputLock::ReleaseAll();
-    ShowingModal = ReturningItem = PickingItem = ShownRateModalInSession = false;
+    ShowingModal = ReturningItem = PickingItem = ShownRateModalInSession = CreditsFromRoom = false;
     SelectedMision.clear();
   }
 };
