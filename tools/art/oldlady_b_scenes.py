@@ -71,10 +71,10 @@ def school_aisle():
 
 
 # each feature option: tap box (size, offset) inside the 6.4 x 6.4 face
-FEATURES = [("Heads", "Head", "ClickHead", 3, (5.2, 6.0), (0, -0.1), "FaceHead"),
-            ("Eyes", "Eye", "ClickEye", 5, (3.6, 1.3), (0, 0.32), "FaceEyes"),
-            ("Noses", "Nose", "ClickNose", 5, (1.5, 1.3), (0, -0.62), "FaceNose"),
-            ("Mouths", "Mouth", "ClickMouth", 5, (3.0, 1.2), (0, -1.65), "FaceMouth")]
+FEATURES = [("Heads", "Head", "ClickHead", 3, (5.2, 6.0), (0, -0.1)),
+            ("Eyes", "Eye", "ClickEye", 5, (3.6, 1.3), (0, 0.32)),
+            ("Noses", "Nose", "ClickNose", 5, (1.5, 1.3), (0, -0.62)),
+            ("Mouths", "Mouth", "ClickMouth", 5, (3.0, 1.2), (0, -1.65))]
 FACE_CENTRE = (0, 0.25)
 
 
@@ -82,9 +82,11 @@ def blackboard():
     m = "OldLadyBlackboardManager"
     objects = []
     spots = []
-    for group, single, handler, order, box, off, key in FEATURES:
+    for group, single, handler, order, box, off in FEATURES:
         kids = [sprite_obj(f"{single}{i}", f"Sprites/OldLady/Blackboard/{single}{i}", FACE_CENTRE, (6.4, 6.4), order,
-                           f"{m}.{handler}", box, off, key=key) for i in range(4)]
+                           f"{m}.{handler}", box, off) for i in range(4)]
+        for kid in kids[1:]:  # one option shows at a time; the room's restore picks the stored one
+            kid["active"] = False
         objects.append({"name": group, "children": kids})
         spots.append(spot(f"{group}Spot", (FACE_CENTRE[0] + off[0] + (2.2 if group == "Heads" else 0),
                                            FACE_CENTRE[1] + off[1] + (1.6 if group == "Heads" else 0))))
