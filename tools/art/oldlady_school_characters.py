@@ -23,9 +23,9 @@ def student(n, skin, hair, top, hair_svg, idles, extra_top=''):
     z = (f'<path d="M0 0 H22 L0 24 H22" fill="none" {S} stroke-width="4"/>'
          f'<path d="M30 -30 H46 L30 -12 H46" fill="none" {S} stroke-width="3"/>')
     sk.part("zzz", "zzz", (-6, -36, 60, 66), z)
-    sk.slot("arm", "arm", None)
     sk.slot("body", "body", "body")
     sk.slot("head", "head", "head")
+    sk.slot("arm", "arm", None)
     sk.slot("zzz", "zzz", None)
     lib = {
         "raise": (2.6, {"arm": {"rotation": [[0, 0], [0.3, -8], [0.6, 8], [0.9, -8], [1.2, 8], [1.5, 0]]},
