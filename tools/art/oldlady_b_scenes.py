@@ -60,7 +60,7 @@ def school_aisle():
     m = "OldLadySchoolAisleManager"
     items = [sprite_obj("Hanger", "Sprites/OldLady/SchoolAisle/Hanger", (-2.0, 1.45), (1.3, 0.91), 9, f"{m}.PickUpHanger", (1.5, 1.2))]
     elements = [sprite_obj("OwlShadow", "Sprites/OldLady/SchoolAisle/OwlShadow", (3.4, 0.78), (3.0, 0.6), 4)]
-    chars = [skeleton_obj("Owl", "OldLadyOwl", (3.4, 0.76), 6, f"{m}.ClickOwl", (2.6, 3.4), (0, 1.7)),
+    chars = [skeleton_obj("Owl", "OldLadyOwl", (3.4, 0.76), 6, f"{m}.ClickOwl", (2.6, 3.4), (0, 1.6)),
              skeleton_obj("SchoolBell", "OldLadySchoolBell", (7.0, 3.3), 6, f"{m}.HitBell", (2.2, 2.6), (0, -1.0),
                           animation="static")]
     objects = [area_obj("Door", (-7.0, -0.1), (2.2, 4.8), f"{m}.Exit"), exit_arrow(m, (-7.0, -3.6), flip=True)]
@@ -99,7 +99,7 @@ def wedding():
     m = "OldLadyWeddingManager"
     items = [sprite_obj("Chalk", "Sprites/OldLady/Wedding/Chalk", (4.3, -1.95), (0.8, 0.4), 9, f"{m}.PickUpChalk", (1.2, 0.8)),
              sprite_obj("Wheel1", "Sprites/OldLady/Wedding/Wheel1", (6.4, -4.1), (1.5, 1.5), 9, f"{m}.PickUpWheel1", (1.6, 1.6))]
-    chars = [skeleton_obj("Father", "OldLadyWeddingFather", (-2.3, -3.5), 6, f"{m}.ClickFather", (2.4, 5.2), (0, 2.6))]
+    chars = [skeleton_obj("Father", "OldLadyWeddingFather", (-2.3, -3.5), 6, f"{m}.ClickFather", (2.4, 5.2), (0, 2.5))]
     objects = [area_obj("Blackboard", (4.6, -1.0), (2.8, 2.2), ""), exit_arrow(m, (-8.5, -4.4), flip=True)]
     spots = [spot("FatherSpot", (-2.3, 0.3)), spot("ChalkSpot", (4.3, -1.95)), spot("Wheel1Spot", (6.4, -4.1)),
              spot("BlackboardSpot", (4.6, -0.8))]
@@ -111,7 +111,7 @@ def post_wedding():
     m = "OldLadyPostWeddingManager"
     guests = [(1, -7.0, 1.08), (2, -4.1, 1.1), (3, 3.0, 1.0), (4, -1.0, 0.72)]
     chars = [skeleton_obj(f"Guest{n}", f"OldLadyGuest{n}", (x, -3.6), 6, f"{m}.ClickGuest{n}",
-                          (2.3 * k, 5.0 * k + (1.2 if n == 1 else 0)), (0, 2.5 * k + (0.6 if n == 1 else 0))) for n, x, k in guests]
+                          (2.3 * k, 5.0 * k + (1.2 if n == 1 else 0)), (0, 2.5 * k - 0.1 + (0.6 if n == 1 else 0))) for n, x, k in guests]
     items = [sprite_obj("Invitation", "Sprites/OldLady/PostWedding/Invitation", (6.1, -1.78), (1.2, 0.78), 9,
                         f"{m}.PickUpInvitation", (1.5, 1.0))]
     objects = [area_obj("Blackboard", (0.8, -2.2), (2.8, 2.2), ""), exit_arrow(m, (-8.5, -4.4), flip=True)]
