@@ -11,10 +11,10 @@ def arrows():
 
 def school_class():
     m = "OldLadySchoolClassManager"
-    items = [sprite_obj("MagnifyingGlass", "Sprites/OldLady/SchoolClass/MagnifyingGlass", (6.1, 0.35), (0.9, 0.9), 9,
-                        f"{m}.PickUpMagnifyingGlass", (1.2, 1.1)),
-             sprite_obj("Pencil", "Sprites/OldLady/SchoolClass/Pencil", (-0.35, -3.75), (1.0, 0.3), 9,
-                        f"{m}.PickUpPencil", (1.3, 0.7))]
+    items = [sprite_obj("MagnifyingGlass", "Sprites/OldLady/SchoolClass/MagnifyingGlass", (6.1, 0.4), (1.1, 1.1), 9,
+                        f"{m}.PickUpMagnifyingGlass", (1.3, 1.2)),
+             sprite_obj("Pencil", "Sprites/OldLady/SchoolClass/Pencil", (-0.4, -3.72), (1.3, 0.39), 9,
+                        f"{m}.PickUpPencil", (1.5, 0.8))]
     elements = [sprite_obj("BlackboardBag", "Sprites/OldLady/SchoolClass/BlackboardBag", (1.3, 2.05), (2.3, 2.45), 2),
                 sprite_obj("BlackboardFace", "Sprites/OldLady/SchoolClass/BlackboardFace", (1.3, 2.05), (2.6, 2.6), 2)]
     chars = [skeleton_obj("Teacher", "OldLadyTeacher", (3.6, -1.75), 5, f"{m}.ClickTeacher", (2.2, 4.9), (0, 2.4)),
@@ -26,7 +26,7 @@ def school_class():
                area_obj("Blackboard", (-1.2, 2.1), (7.6, 3.6), f"{m}.ClickBlackboard"),
                area_obj("Desk", (-1.1, -4.1), (3.4, 1.4), f"{m}.ClickDesk")]
     spots = [spot("TeacherSpot", (3.6, 1.2)), spot("DeskSpot", (-1.8, -4.0)), spot("BlackboardSpot", (-1.2, 2.1)),
-             spot("MagnifyingGlassSpot", (6.1, 0.35)), spot("PencilSpot", (-0.35, -3.75)), spot("DoorSpot", (-7.6, -0.3))]
+             spot("MagnifyingGlassSpot", (6.1, 0.4)), spot("PencilSpot", (-0.4, -3.72)), spot("DoorSpot", (-7.6, -0.3))]
     write_json("Scenes/OldLadySchoolClass.json",
                scene("Sprites/OldLady/SchoolClass/OldLadySchoolClassBackground", objects, items, elements, chars, spots, m))
 
@@ -97,11 +97,11 @@ def blackboard():
 
 def wedding():
     m = "OldLadyWeddingManager"
-    items = [sprite_obj("Chalk", "Sprites/OldLady/Wedding/Chalk", (4.3, -1.95), (0.8, 0.4), 9, f"{m}.PickUpChalk", (1.2, 0.8)),
+    items = [sprite_obj("Chalk", "Sprites/OldLady/Wedding/Chalk", (4.2, -1.92), (1.0, 0.49), 9, f"{m}.PickUpChalk", (1.4, 0.9)),
              sprite_obj("Wheel1", "Sprites/OldLady/Wedding/Wheel1", (6.4, -4.1), (1.5, 1.5), 9, f"{m}.PickUpWheel1", (1.6, 1.6))]
     chars = [skeleton_obj("Father", "OldLadyWeddingFather", (-2.3, -3.5), 6, f"{m}.ClickFather", (2.4, 5.2), (0, 2.5))]
     objects = [area_obj("Blackboard", (4.6, -1.0), (2.8, 2.2), ""), exit_arrow(m, (-8.5, -4.4), flip=True)]
-    spots = [spot("FatherSpot", (-2.3, 0.3)), spot("ChalkSpot", (4.3, -1.95)), spot("Wheel1Spot", (6.4, -4.1)),
+    spots = [spot("FatherSpot", (-2.3, 0.3)), spot("ChalkSpot", (4.2, -1.92)), spot("Wheel1Spot", (6.4, -4.1)),
              spot("BlackboardSpot", (4.6, -0.8))]
     write_json("Scenes/OldLadyWedding.json",
                scene("Sprites/OldLady/Wedding/OldLadyWeddingBackground", objects, items, [], chars, spots, m))
