@@ -50,7 +50,7 @@ def school_desk():
                 sprite_obj("PencilShadow", "Sprites/OldLady/SchoolDesk/PencilShadow", (6.55, -1.2), (3.2, 0.88), 8),
                 sprite_obj("Eraser", "Sprites/OldLady/SchoolDesk/Eraser", (-6.3, -2.3), (2.2, 1.34), 9, f"{m}.ClickEraser", (2.2, 1.4))]
     objects = [{"name": "TargetPoints", "children": dots}, {"name": "Lines", "children": []},
-               exit_arrow(m, (-8.4, -4.4), flip=True)]
+               exit_arrow(m, (-8.75, -4.5), flip=True)]
     spots = [spot("PencilSpot", (6.5, -1.0)), spot("EraserSpot", (-6.3, -2.3))]
     write_json("Scenes/OldLadySchoolClassDesk.json",
                scene("Sprites/OldLady/SchoolDesk/OldLadySchoolClassDeskBackground", objects, items, elements, [], spots, m))
@@ -59,12 +59,12 @@ def school_desk():
 def school_aisle():
     m = "OldLadySchoolAisleManager"
     items = [sprite_obj("Hanger", "Sprites/OldLady/SchoolAisle/Hanger", (-2.0, 1.45), (1.3, 0.91), 9, f"{m}.PickUpHanger", (1.5, 1.2))]
-    elements = [sprite_obj("OwlShadow", "Sprites/OldLady/SchoolAisle/OwlShadow", (3.4, 0.78), (3.0, 0.6), 4)]
-    chars = [skeleton_obj("Owl", "OldLadyOwl", (3.4, 0.76), 6, f"{m}.ClickOwl", (2.6, 3.4), (0, 1.6)),
-             skeleton_obj("SchoolBell", "OldLadySchoolBell", (7.0, 3.3), 6, f"{m}.HitBell", (2.2, 2.6), (0, -1.0),
+    elements = [sprite_obj("OwlShadow", "Sprites/OldLady/SchoolAisle/OwlShadow", (4.8, 0.78), (3.0, 0.6), 4)]
+    chars = [skeleton_obj("Owl", "OldLadyOwl", (4.8, 0.76), 6, f"{m}.ClickOwl", (2.6, 3.4), (0, 1.6)),
+             skeleton_obj("SchoolBell", "OldLadySchoolBell", (1.0, 3.4), 6, f"{m}.HitBell", (2.2, 2.6), (0, -1.0),
                           animation="static")]
     objects = [area_obj("Door", (-7.0, -0.1), (2.2, 4.8), f"{m}.Exit"), exit_arrow(m, (-7.0, -3.6), flip=True)]
-    spots = [spot("OwlSpot", (3.4, 2.2)), spot("SchoolBellSpot", (7.0, 2.2)), spot("HangerSpot", (-2.0, 1.45)),
+    spots = [spot("OwlSpot", (4.8, 2.2)), spot("SchoolBellSpot", (1.0, 2.3)), spot("HangerSpot", (-2.0, 1.45)),
              spot("DoorSpot", (-7.0, 0.4))]
     write_json("Scenes/OldLadySchoolAisle.json",
                scene("Sprites/OldLady/SchoolAisle/OldLadySchoolAisleBackground", objects, items, elements, chars, spots, m))
@@ -90,7 +90,7 @@ def blackboard():
         objects.append({"name": group, "children": kids})
         spots.append(spot(f"{group}Spot", (FACE_CENTRE[0] + off[0] + (2.2 if group == "Heads" else 0),
                                            FACE_CENTRE[1] + off[1] + (1.6 if group == "Heads" else 0))))
-    objects.append(exit_arrow(m, (-8.3, -4.4), flip=True))
+    objects.append(exit_arrow(m, (-8.75, -4.5), flip=True))
     write_json("Scenes/OldLadyBlackboard.json",
                scene("Sprites/OldLady/Blackboard/OldLadyBlackboardBackground", objects, [], [], [], spots, m))
 
@@ -100,7 +100,7 @@ def wedding():
     items = [sprite_obj("Chalk", "Sprites/OldLady/Wedding/Chalk", (4.2, -1.92), (1.0, 0.49), 9, f"{m}.PickUpChalk", (1.4, 0.9)),
              sprite_obj("Wheel1", "Sprites/OldLady/Wedding/Wheel1", (6.4, -4.1), (1.5, 1.5), 9, f"{m}.PickUpWheel1", (1.6, 1.6))]
     chars = [skeleton_obj("Father", "OldLadyWeddingFather", (-2.3, -3.5), 6, f"{m}.ClickFather", (2.4, 5.2), (0, 2.5))]
-    objects = [area_obj("Blackboard", (4.6, -1.0), (2.8, 2.2), ""), exit_arrow(m, (-8.5, -4.4), flip=True)]
+    objects = [area_obj("Blackboard", (4.6, -1.0), (2.8, 2.2), ""), exit_arrow(m, (-8.75, -4.5), flip=True)]
     spots = [spot("FatherSpot", (-2.3, 0.3)), spot("ChalkSpot", (4.2, -1.92)), spot("Wheel1Spot", (6.4, -4.1)),
              spot("BlackboardSpot", (4.6, -0.8))]
     write_json("Scenes/OldLadyWedding.json",
@@ -114,7 +114,7 @@ def post_wedding():
                           (2.3 * k, 5.0 * k + (1.2 if n == 1 else 0)), (0, 2.5 * k - 0.1 + (0.6 if n == 1 else 0))) for n, x, k in guests]
     items = [sprite_obj("Invitation", "Sprites/OldLady/PostWedding/Invitation", (6.1, -1.78), (1.2, 0.78), 9,
                         f"{m}.PickUpInvitation", (1.5, 1.0))]
-    objects = [area_obj("Blackboard", (0.8, -2.2), (2.8, 2.2), ""), exit_arrow(m, (-8.5, -4.4), flip=True)]
+    objects = [area_obj("Blackboard", (0.8, -2.2), (2.8, 2.2), ""), exit_arrow(m, (-8.75, -4.5), flip=True)]
     spots = [spot(f"Guest{n}Spot", (x, -3.6 + 3.6 * k)) for n, x, k in guests] + [spot("InvitationSpot", (6.1, -1.78))]
     write_json("Scenes/OldLadyPostWedding.json",
                scene("Sprites/OldLady/PostWedding/OldLadyPostWeddingBackground", objects, items, [], chars, spots, m))

@@ -37,16 +37,18 @@ def aisle_background():
                   f'<path d="M{x} 350 L{x - 16} 440 M{x} 350 L{x + 16} 440" {S4}/>')
     b += f'<path d="M540 590 Q560 570 600 590 L620 640 L520 640 Z" fill="#f2b13a" {S4}/><path d="M836 600 L900 600 L904 640 L832 640 Z" fill="#e58fb0" {S4}/>'
     # window
-    b += (f'<rect x="1020" y="120" width="260" height="240" rx="8" fill="#f4ead4" {S}/><rect x="1040" y="140" width="220" height="200" fill="#bfe4f2" {S4}/>'
-          f'<path d="M1150 140 V340 M1040 240 H1260" {S4} stroke-width="8"/><circle cx="1100" cy="190" r="22" fill="#fff6c8"/>')
+    b += ('<g transform="translate(640 0)">'
+          f'<rect x="1020" y="120" width="260" height="240" rx="8" fill="#f4ead4" {S}/><rect x="1040" y="140" width="220" height="200" fill="#bfe4f2" {S4}/>'
+          f'<path d="M1150 140 V340 M1040 240 H1260" {S4} stroke-width="8"/><circle cx="1100" cy="190" r="22" fill="#fff6c8"/></g>')
     # display cabinet with trophies (the owl sits on it)
-    b += (f'<rect x="1150" y="480" width="300" height="320" fill="#a8683a" {S}/><rect x="1176" y="504" width="248" height="150" fill="#d8eef4" {S4}/>'
+    b += ('<g transform="translate(140 0)">'
+          f'<rect x="1150" y="480" width="300" height="320" fill="#a8683a" {S}/><rect x="1176" y="504" width="248" height="150" fill="#d8eef4" {S4}/>'
           f'<path d="M1176 580 H1424" {S4}/><path d="M1220 578 L1226 540 L1256 540 L1262 578 Z" fill="#f2b13a" {S4}/><circle cx="1241" cy="530" r="16" fill="#f2b13a" {S4}/>'
           f'<rect x="1320" y="548" width="60" height="30" fill="#e8574a" {S4}/><path d="M1300 650 L1330 610 L1360 650 Z" fill="#9a9aa3" {S4}/>'
           f'<rect x="1176" y="670" width="118" height="110" rx="6" fill="#b87a44" {S4}/><rect x="1306" y="670" width="118" height="110" rx="6" fill="#b87a44" {S4}/>'
-          f'<rect x="1136" y="466" width="328" height="22" rx="6" fill="#b87a44" {S4}/>')
-    # lockers under the bell
-    for i, x in enumerate(range(1520, 1920, 130)):
+          f'<rect x="1136" y="466" width="328" height="22" rx="6" fill="#b87a44" {S4}/></g>')
+    # lockers (the bell hangs in the middle of the wall, clear of the HUD's corner)
+    for i, x in enumerate(range(1640, 1920, 130)):
         col = ['#4fa3d9', '#e8574a', '#62b86a', '#f2b13a'][i % 4]
         b += (f'<rect x="{x}" y="440" width="124" height="360" fill="{col}" {S}/>'
               f'<path d="M{x + 30} 480 H{x + 94} M{x + 30} 500 H{x + 94} M{x + 30} 520 H{x + 94}" {S4}/><rect x="{x + 96}" y="600" width="12" height="40" rx="4" fill="{OUT}"/>')
