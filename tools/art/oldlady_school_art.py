@@ -53,10 +53,10 @@ def class_background():
     b += planks(600, 1080, '#c98f55', '#a8703f')
     b += f'<rect x="0" y="560" width="1920" height="44" fill="#f4ead4" {S4}/>'
     # bunting of letters cards along the top
-    for i, x in enumerate(range(300, 1300, 110)):
+    for i, x in enumerate(range(400, 1250, 110)):
         col = ['#e8574a', '#f2b13a', '#4fa3d9', '#62b86a'][i % 4]
         b += f'<rect x="{x}" y="44" width="74" height="70" rx="8" fill="#fbf7ee" {S4}/><circle cx="{x + 37}" cy="79" r="20" fill="{col}"/>'
-    b += f'<path d="M280 40 Q800 60 1300 40" fill="none" {S4}/>'
+    b += f'<path d="M380 40 Q820 60 1260 40" fill="none" {S4}/>'
     # door on the left
     b += (f'<rect x="40" y="260" width="240" height="480" fill="#f4ead4" {S}/>'
           f'<rect x="62" y="282" width="196" height="458" fill="#a8683a" {S}/>'
