@@ -104,7 +104,8 @@ def class_background():
     for cx in (-6.6, -3.9, 1.7, 4.4):
         x, _ = px(cx, 0)
         b += (f'<path d="M{x - 110} 900 L{x + 110} 900 L{x + 125} 960 L{x - 125} 960 Z" fill="#c99a62" {S}/>'
-              f'<rect x="{x - 125}" y="960" width="250" height="24" fill="#a8683a" {S4}/>')
+              f'<rect x="{x - 125}" y="960" width="250" height="24" fill="#a8683a" {S4}/>'
+              f'<rect x="{x - 120}" y="1040" width="240" height="40" fill="#e8574a" {S}/><path d="M{x - 100} 1040 V1020 M{x + 100} 1040 V1020" {S}/>')
     write("Sprites/OldLady/SchoolClass/OldLadySchoolClassBackground.svg", svg(1920, 1080, b))
 
 
