@@ -262,6 +262,13 @@ std::optional<std::string> PlayScript::Drag(const std::string& from, const std::
 
 std::optional<std::string> PlayScript::Stroke(const std::vector<Vec2>& worldPoints) {
   if (worldPoints.size() < 2) return "a stroke needs two points or more";
+  // One frame a step: the whole stroke must fit the script's time (and never overflow a count).
+  double total = 0;
+  for (size_t i = 1; i < worldPoints.size(); ++i) {
+    total += std::max(1.0, std::ceil(static_cast<double>((worldPoints[i] - worldPoints[i - 1]).Length()) / kStrokeStep));
+  }
+  if (!(total <= kMaxStrokeSteps)) return "a stroke of more than " + std::to_string(kMaxStrokeSteps) + " steps";
+  if (auto over = CheckBudget((total + 2) * kSimulatedFrame)) return "stroke " + *over;
   const Viewport v = engine_.viewport();
   const CameraView cam = engine_.camera();
   Vec2 last = worldPoints.front();

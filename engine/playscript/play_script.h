@@ -76,6 +76,7 @@ class PlayScript {
   // One stroke without lifting: press at the first point (world units under the camera), move
   // through the others in steps of at most kStrokeStep, a frame each, release at the last.
   static constexpr float kStrokeStep = 0.2f;
+  static constexpr int kMaxStrokeSteps = 5000;
   std::optional<std::string> Stroke(const std::vector<Vec2>& worldPoints);
   bool Check(const Args& condition, std::string& why);
   static Args Split(const std::string& line);

@@ -90,4 +90,22 @@ TEST_F(PlayScriptStroke, RefusesMalformedPoints) {
   EXPECT_TRUE(StrokeProbe::seen.empty()) << "nothing was pressed";
 }
 
+TEST_F(PlayScriptStroke, AStrokeLongerThanTheScriptsTimeIsRefusedUnplayed) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"stroke 0 0 1e30 1e30\n", "more than 5000 steps"},
+      {"stroke 0 0 3e38 0 -3e38 0\n", "more than 5000 steps"},
+      {"limit 1\nstroke 0 0 100 0\n", "time limit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    script_ = std::make_unique<eng::PlayScript>(*engine_);
+    EXPECT_EQ(Run(c.text), eng::PlayScript::kFailed);
+    EXPECT_NE(err_.find(c.message), std::string::npos) << err_;
+  }
+  EXPECT_TRUE(StrokeProbe::seen.empty());
+}
+
 }  // namespace
