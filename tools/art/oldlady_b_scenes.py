@@ -14,7 +14,7 @@ def school_class():
     items = [sprite_obj("MagnifyingGlass", "Sprites/OldLady/SchoolClass/MagnifyingGlass", (6.1, 0.4), (1.1, 1.1), 9,
                         f"{m}.PickUpMagnifyingGlass", (1.3, 1.2)),
              sprite_obj("Pencil", "Sprites/OldLady/SchoolClass/Pencil", (-0.4, -3.72), (1.3, 0.39), 9,
-                        f"{m}.PickUpPencil", (1.5, 0.8))]
+                        f"{m}.PickUpPencil", (1.3, 0.6))]
     elements = [sprite_obj("BlackboardBag", "Sprites/OldLady/SchoolClass/BlackboardBag", (1.3, 2.05), (2.3, 2.45), 2),
                 sprite_obj("BlackboardFace", "Sprites/OldLady/SchoolClass/BlackboardFace", (1.3, 2.05), (2.6, 2.6), 2)]
     chars = [skeleton_obj("Teacher", "OldLadyTeacher", (3.6, -1.75), 5, f"{m}.ClickTeacher", (2.2, 4.9), (0, 2.4)),
@@ -22,9 +22,10 @@ def school_class():
              skeleton_obj("Student2", "OldLadyStudent2", (-3.9, -5.4), 7),
              skeleton_obj("Student3", "OldLadyStudent3", (1.7, -5.4), 7, animation="idle", loop=True),
              skeleton_obj("Student4", "OldLadyStudent4", (4.4, -5.4), 7)]
+    # the desk's tap point lies left of the pencil, which a tap at the desk's centre must not hit
     objects = [area_obj("Door", (-7.6, -0.5), (2.2, 4.6), f"{m}.Exit"),
                area_obj("Blackboard", (-1.2, 2.1), (7.6, 3.6), f"{m}.ClickBlackboard"),
-               area_obj("Desk", (-1.1, -4.1), (3.4, 1.4), f"{m}.ClickDesk")]
+               area_obj("Desk", (-1.4, -4.1), (2.8, 1.4), f"{m}.ClickDesk")]
     spots = [spot("TeacherSpot", (3.6, 1.2)), spot("DeskSpot", (-1.8, -4.0)), spot("BlackboardSpot", (-1.2, 2.1)),
              spot("MagnifyingGlassSpot", (6.1, 0.4)), spot("PencilSpot", (-0.4, -3.72)), spot("DoorSpot", (-7.6, -0.3))]
     write_json("Scenes/OldLadySchoolClass.json",
@@ -70,26 +71,32 @@ def school_aisle():
                scene("Sprites/OldLady/SchoolAisle/OldLadySchoolAisleBackground", objects, items, elements, chars, spots, m))
 
 
-# each feature option: tap box (size, offset) inside the 6.4 x 6.4 face
-FEATURES = [("Heads", "Head", "ClickHead", 3, (5.2, 6.0), (0, -0.1)),
-            ("Eyes", "Eye", "ClickEye", 5, (3.6, 1.3), (0, 0.32)),
-            ("Noses", "Nose", "ClickNose", 5, (1.5, 1.3), (0, -0.62)),
-            ("Mouths", "Mouth", "ClickMouth", 5, (3.0, 1.2), (0, -1.65))]
+# each feature option: tap box (for a 6.4-unit face; scaled with FACE_SIZE), and the point of the 600 x 600 face box (y down) its picture is
+# centred on (see the art's FEATURE_CENTRE_Y); the head's tap box reaches down over the face
+FEATURES = [("Heads", "Head", "ClickHead", 3, (5.2, 6.0), 122),
+            ("Eyes", "Eye", "ClickEye", 5, (3.6, 1.1), 270),
+            ("Noses", "Nose", "ClickNose", 5, (1.5, 1.1), 358),
+            ("Mouths", "Mouth", "ClickMouth", 5, (3.0, 1.2), 455)]
 FACE_CENTRE = (0, 0.25)
+FACE_SIZE = 8.0
+HEAD_BOX_CENTRE_Y = 0.13
 
 
 def blackboard():
     m = "OldLadyBlackboardManager"
     objects = []
     spots = []
-    for group, single, handler, order, box, off in FEATURES:
-        kids = [sprite_obj(f"{single}{i}", f"Sprites/OldLady/Blackboard/{single}{i}", FACE_CENTRE, (6.4, 6.4), order,
-                           f"{m}.{handler}", box, off) for i in range(4)]
+    for group, single, handler, order, box, centre_y in FEATURES:
+        y = round(FACE_CENTRE[1] + (300 - centre_y) * FACE_SIZE / 600, 3)
+        off = (0, round(HEAD_BOX_CENTRE_Y - y, 3)) if group == "Heads" else None
+        height = round(FACE_SIZE * 2 * max(centre_y, 600 - centre_y) / 600, 3)
+        box = tuple(round(v * FACE_SIZE / 6.4, 3) for v in box)
+        kids = [sprite_obj(f"{single}{i}", f"Sprites/OldLady/Blackboard/{single}{i}", (FACE_CENTRE[0], y),
+                           (FACE_SIZE, height), order, f"{m}.{handler}", box, off) for i in range(4)]
         for kid in kids[1:]:  # one option shows at a time; the room's restore picks the stored one
             kid["active"] = False
         objects.append({"name": group, "children": kids})
-        spots.append(spot(f"{group}Spot", (FACE_CENTRE[0] + off[0] + (2.2 if group == "Heads" else 0),
-                                           FACE_CENTRE[1] + off[1] + (1.6 if group == "Heads" else 0))))
+        spots.append(spot(f"{group}Spot", (2.4, y) if group == "Heads" else (0, y)))
     objects.append(exit_arrow(m, (-8.75, -4.5), flip=True))
     write_json("Scenes/OldLadyBlackboard.json",
                scene("Sprites/OldLady/Blackboard/OldLadyBlackboardBackground", objects, [], [], [], spots, m))

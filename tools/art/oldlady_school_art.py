@@ -118,6 +118,16 @@ def chalk_bag():
     write("Sprites/OldLady/SchoolClass/BlackboardBag.svg", svg(300, 320, b))
 
 
+# where each feature's tap point sits in the 600 x 600 face box (y down): the forehead for the
+# head (clear of the other features), the middle of the eyes, the nose and the mouth
+FEATURE_CENTRE_Y = {"Head": 122, "Eye": 270, "Nose": 358, "Mouth": 455}
+
+
+def feature_half_height(group):
+    """Half the height of a feature's picture: enough to keep the whole 600 x 600 face box in it."""
+    return max(FEATURE_CENTRE_Y[group], 600 - FEATURE_CENTRE_Y[group])
+
+
 def chalk_face_parts():
     """The four options of each feature, drawn in chalk in a 600 x 600 box around the face centre (300, 300).
     Heads 2, eyes 2, nose 3 and mouth 1 make the masked man: long face, black curls, thick brows,
@@ -151,9 +161,13 @@ def chalk_face_parts():
         f'<path d="M250 452 H350" {CH} stroke-width="9"/><path d="M200 430 Q210 540 300 560 Q390 540 400 430 Q360 500 300 496 Q240 500 200 430 Z" {CH} stroke-width="8"/>',
         f'<path d="M210 440 Q240 400 300 420 Q360 400 390 440 Q360 430 340 450 Q320 436 300 446 Q280 436 260 450 Q240 430 210 440 Z" fill="#f4f1e6" fill-opacity="0.85" stroke="#f4f1e6" stroke-width="4"/><path d="M270 478 Q300 490 330 478" {CH} stroke-width="7"/>',
     ]
+    # Each option's picture is centred on its feature's tap point (the box moves, not the face),
+    # so the option object sits on its own collider: a tap at its position hits that feature.
     for group, parts in (("Head", heads), ("Eye", eyes), ("Nose", noses), ("Mouth", mouths)):
+        half = feature_half_height(group)
+        top = FEATURE_CENTRE_Y[group] - half
         for i, body in enumerate(parts):
-            write(f"Sprites/OldLady/Blackboard/{group}{i}.svg", svg(600, 600, body))
+            write(f"Sprites/OldLady/Blackboard/{group}{i}.svg", svg(600, 2 * half, body, (0, top, 600, 2 * half)))
     # the composed face, small, for the class blackboard
     face = heads[2] + eyes[2] + noses[3] + mouths[1]
     write("Sprites/OldLady/SchoolClass/BlackboardFace.svg", svg(600, 600, face))
@@ -164,7 +178,7 @@ def blackboard_background():
     for y in range(0, 1080, 36):
         b += f'<path d="M0 {y} H1920" stroke="#7a4a28" stroke-width="3"/>'
     b += blackboard(120, 80, 1680, 880, 40)
-    b += digits('2+2=4', 190, 140, 1.2) + digits('3x7=?', 190, 230, 1.2)
+    b += digits('2+2=4', 200, 230, 1.2) + digits('3x7=?', 200, 320, 1.2)
     b += f'<path d="M1500 160 Q1600 120 1700 170 M1520 210 H1700" {CH} stroke-width="6"/>'
     b += f'<path d="M180 860 Q400 820 600 880" stroke="#f4f1e6" stroke-opacity="0.15" stroke-width="50" fill="none"/>'
     b += f'<rect x="420" y="990" width="70" height="22" rx="8" fill="#fbf7ee" {S4}/><rect x="1360" y="986" width="120" height="30" rx="10" fill="#e58fb0" {S4}/>'
