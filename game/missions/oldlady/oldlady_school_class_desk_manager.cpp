@@ -47,7 +47,8 @@ void OldLadySchoolClassDeskManager::Update() {
   const eng::WorldPointer p = eng::ReadWorldPointer(engine().input(), engine().viewport(), engine().camera());
   if (p.pressed) Press(p.world, p.screen);
   if (p.held) Hold(p.world);
-  if (p.released) Release();
+  // A release missed while the briefcase was up (or lost with the focus) still ends the line.
+  if (p.released || !p.held) Release();
 }
 
 void OldLadySchoolClassDeskManager::Press(eng::Vec2 world, eng::Vec2 screen) {

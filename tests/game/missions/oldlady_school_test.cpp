@@ -258,6 +258,19 @@ TEST_F(OldLadySchoolTest, APressOutsideThePaperLeavesOnlyFromBareRoom) {
   EXPECT_EQ(Scene(), "OldLadySchoolClass");
 }
 
+TEST_F(OldLadySchoolTest, ALineWhoseReleaseWasMissedEndsOnTheNextFrame) {
+  OldLadySchoolClassDeskManager* desk = Desk();
+  desk->Press(kAnswer[0], Screen(kAnswer[0]));
+  desk->Hold(kAnswer[0]);
+  desk->Hold({0, 2.03f});
+  ASSERT_TRUE(desk->strokes.drawing);
+  Frames(1);  // no pointer is down: the line is judged (wrong) and erased
+  EXPECT_FALSE(desk->strokes.drawing);
+  Frames(1);
+  EXPECT_EQ(DrawnLines(), 0);
+  EXPECT_EQ(desk->strokes.lineCount, 0);
+}
+
 TEST_F(OldLadySchoolTest, ThePencilOnTheDeskStaysForTheExam) {
   OldLadySchoolClassDeskManager* desk = Desk();
   desk->PickUpPencil();
