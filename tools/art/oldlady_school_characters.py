@@ -71,7 +71,7 @@ def owl():
     sk.bone("body", "root", (0, 0))
     sk.bone("head", "body", (0, 170))
     sk.bone("beak", "head", (0, 40))
-    sk.bone("smoke", "head", (70, 70))
+    sk.bone("smoke", "head", (62, 34))
     body = (f'<path d="M-90 -10 Q-120 -120 -70 -180 L70 -180 Q120 -120 90 -10 Z" fill="#a8683a" {S}/>'
             f'<path d="M-56 -20 Q-70 -110 0 -150 Q70 -110 56 -20 Z" fill="#f3d7a8" {S}/>'
             + ''.join(f'<path d="M{x - 12} {y} Q{x} {y + 12} {x + 12} {y}" fill="none" stroke="#c9a06a" stroke-width="4"/>' for x, y in
@@ -90,13 +90,14 @@ def owl():
              f'<circle cx="-34" cy="-66" r="34" fill="none" {S} stroke-width="6"/><circle cx="34" cy="-66" r="34" fill="none" {S} stroke-width="6"/>')
     sk.part("eyes", "eyes", (-80, -110, 160, 90), eyes)
     sk.part("eyes-blink", "eyes_blink", (-80, -110, 160, 90), blink)
-    pipe = (f'<path d="M10 -4 Q40 0 60 -4" fill="none" stroke="#6b3b2a" stroke-width="9" stroke-linecap="round"/>'
-            f'<path d="M52 -30 L76 -30 L74 0 Q64 8 54 0 Z" fill="#6b3b2a" {S} stroke-width="4"/>')
-    beak = f'<path d="M-16 -14 L16 -14 L0 16 Z" fill="#f2b13a" {S} stroke-width="4"/>' + pipe
+    pipe = (f'<path d="M8 10 Q30 22 54 22" fill="none" stroke="#6b3b2a" stroke-width="9" stroke-linecap="round"/>'
+            f'<path d="M50 8 L74 8 L72 36 Q62 44 52 36 Z" fill="#6b3b2a" {S} stroke-width="4"/>')
+    beak = f'<path d="M-16 -14 L16 -14 L0 16 Z" fill="#f2b13a" {S} stroke-width="4"/>'
     beak_open = (f'<path d="M-16 -18 L16 -18 L0 2 Z" fill="#f2b13a" {S} stroke-width="4"/>'
                  f'<path d="M-12 4 L12 4 L0 20 Z" fill="#f2b13a" {S} stroke-width="4"/>')
     sk.part("beak", "beak", (-30, -40, 120, 70), beak)
     sk.part("beak-open", "beak_open", (-30, -40, 120, 70), beak_open)
+    sk.part("pipe", "pipe", (-10, -10, 100, 60), pipe)  # stays in the corner of the beak while he talks
     smoke = ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fbf7ee" fill-opacity="0.85" {S} stroke-width="3"/>'
                     for x, y, r in [(0, 0, 14), (14, -30, 20), (-4, -66, 26)])
     sk.part("smoke", "smoke", (-40, -100, 90, 120), smoke)
@@ -104,6 +105,7 @@ def owl():
     sk.slot("head", "head", "head")
     sk.slot("eyes", "head", "eyes")
     sk.slot("beak", "beak", "beak")
+    sk.slot("pipe", "beak", "pipe")
     sk.slot("smoke", "smoke", None)
     sk.anim("idle-1", 2.6, {"head": {"rotation": [[0, 0], [0.5, 12], [1.2, 12], [1.6, -10], [2.2, -10], [2.6, 0]]},
                             "body": {"scale": [[0, [1, 1]], [1.3, [1.02, 1.02]], [2.6, [1, 1]]]}},
