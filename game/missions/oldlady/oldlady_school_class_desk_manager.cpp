@@ -32,6 +32,12 @@ void OldLadySchoolClassDeskManager::Start() {
     }
   }
   EnterSchoolRoom();
+  // Resumed here after the exam was solved (a quit during the wait back): the class closed
+  // the desk, so the desk sends the girl back rather than hand her a second exam.
+  if (Flag(PrefsKeysOldLady::FinishedExam)) {
+    won = true;
+    LoadScene(OldLadyScenes::OldLadySchoolClass);
+  }
 }
 
 void OldLadySchoolClassDeskManager::RestoreSceneState() {

@@ -201,6 +201,15 @@ TEST_F(OldLadySchoolTest, TheAnswerInOneLineSolvesTheExamAndGoesBackToClass) {
   EXPECT_FALSE(game::General::ActionsInactive);
 }
 
+TEST_F(OldLadySchoolTest, ResumedAtTheDeskAfterTheExamGoesBackToClass) {
+  SetFlag("FinishedExam");
+  OldLadySchoolClassDeskManager* desk = Desk();
+  ASSERT_NE(desk, nullptr);
+  EXPECT_TRUE(desk->won);
+  Seconds(2);
+  EXPECT_EQ(Scene(), "OldLadySchoolClass");
+}
+
 TEST_F(OldLadySchoolTest, AWrongFigureIsErasedWithANotice) {
   OldLadySchoolClassDeskManager* desk = Desk();
   Draw(*desk, {kAnswer[0], kAnswer[1], kAnswer[2]});
