@@ -260,6 +260,35 @@ std::optional<std::string> PlayScript::Drag(const std::string& from, const std::
   return std::nullopt;
 }
 
+std::optional<std::string> PlayScript::Stroke(const std::vector<Vec2>& worldPoints) {
+  if (worldPoints.size() < 2) return "a stroke needs two points or more";
+  // One frame a step: the whole stroke must fit the script's time (and never overflow a count).
+  double total = 0;
+  for (size_t i = 1; i < worldPoints.size(); ++i) {
+    total += std::max(1.0, std::ceil(static_cast<double>((worldPoints[i] - worldPoints[i - 1]).Length()) / kStrokeStep));
+  }
+  if (!(total <= kMaxStrokeSteps)) return "a stroke of more than " + std::to_string(kMaxStrokeSteps) + " steps";
+  if (auto over = CheckBudget((total + 2) * kSimulatedFrame)) return "stroke " + *over;
+  const Viewport v = engine_.viewport();
+  const CameraView cam = engine_.camera();
+  Vec2 last = worldPoints.front();
+  PushMouse(SDL_MOUSEMOTION, v.WorldToScreen(last, cam));
+  PushMouse(SDL_MOUSEBUTTONDOWN, v.WorldToScreen(last, cam));
+  Frames(1);
+  for (size_t i = 1; i < worldPoints.size(); ++i) {
+    const Vec2 next = worldPoints[i];
+    const int steps = std::max(1, static_cast<int>(std::ceil((next - last).Length() / kStrokeStep)));
+    for (int k = 1; k <= steps; ++k) {
+      PushMouse(SDL_MOUSEMOTION, v.WorldToScreen(Lerp(last, next, static_cast<float>(k) / steps), cam));
+      Frames(1);
+    }
+    last = next;
+  }
+  PushMouse(SDL_MOUSEBUTTONUP, v.WorldToScreen(last, cam));
+  Frames(1);
+  return std::nullopt;
+}
+
 bool PlayScript::Check(const Args& c, std::string& why) {
   if (c.empty()) {
     why = "no condition";
@@ -292,6 +321,17 @@ void PlayScript::AddEngineVerbs() {
   AddVerb("drag", [this](const Args& a) -> std::optional<std::string> {
     if (a.size() != 2) return "drag takes NAME NAME";
     return Drag(a[0], a[1]);
+  });
+  AddVerb("stroke", [this](const Args& a) -> std::optional<std::string> {
+    constexpr const char* kUsage = "stroke takes X1 Y1 X2 Y2 ... (world units, two points or more)";
+    if (a.size() < 4 || a.size() % 2 != 0) return kUsage;
+    std::vector<Vec2> points;
+    for (size_t i = 0; i < a.size(); i += 2) {
+      Vec2 p;
+      if (!ParseFloat(a[i], p.x) || !ParseFloat(a[i + 1], p.y)) return kUsage;
+      points.push_back(p);
+    }
+    return Stroke(points);
   });
   AddVerb("key", [this](const Args& a) -> std::optional<std::string> {
     if (a.size() != 1) return "key takes one KEY";

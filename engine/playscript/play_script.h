@@ -73,6 +73,11 @@ class PlayScript {
   std::optional<std::string> Tap(const std::string& name);
   std::optional<std::string> PressAt(Vec2 screen, float holdSeconds);
   std::optional<std::string> Drag(const std::string& from, const std::string& to);
+  // One stroke without lifting: press at the first point (world units under the camera), move
+  // through the others in steps of at most kStrokeStep, a frame each, release at the last.
+  static constexpr float kStrokeStep = 0.2f;
+  static constexpr int kMaxStrokeSteps = 5000;
+  std::optional<std::string> Stroke(const std::vector<Vec2>& worldPoints);
   bool Check(const Args& condition, std::string& why);
   static Args Split(const std::string& line);
 

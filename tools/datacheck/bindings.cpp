@@ -168,15 +168,17 @@ class BindingChecker {
     }
   }
 
-  static bool HasMethod(std::string_view type, std::string_view method) {
+  // A binding with an argument also reaches a method registered to take one.
+  static bool HasMethod(std::string_view type, std::string_view method, bool withArgument = false) {
     const eng::TypeInfo* info = eng::Registry::Instance().Find(type);
-    return info && info->HasMethod(method);
+    return info && (info->HasMethod(method) || (withArgument && info->HasMethodWithArgument(method)));
   }
 
-  static bool AnyHasMethod(const std::vector<const ObjectInfo*>& objects, std::string_view method) {
+  static bool AnyHasMethod(const std::vector<const ObjectInfo*>& objects, std::string_view method,
+                           bool withArgument) {
     for (const ObjectInfo* o : objects) {
       for (const auto& t : o->types) {
-        if (HasMethod(t, method)) return true;
+        if (HasMethod(t, method, withArgument)) return true;
       }
     }
     return false;
@@ -198,14 +200,14 @@ class BindingChecker {
       if (auto it = everywhere_.find(b->object); it != everywhere_.end()) named = it->second;
     }
     if (!named.empty()) {
-      if (!AnyHasMethod(named, b->method)) {
+      if (!AnyHasMethod(named, b->method, b->argument.has_value())) {
         out_.Error(file, object, "binding \"" + text + "\": no component of " + b->object +
                                      " has a registered method " + b->method);
       }
       return;
     }
     // An object the code makes is named after its class.
-    if (!HasMethod(b->object, b->method)) {
+    if (!HasMethod(b->object, b->method, b->argument.has_value())) {
       out_.Error(file, object, "binding \"" + text + "\": there is no object " + b->object +
                                    " in the data and no component type " + b->object + " with a method " + b->method);
     }

@@ -36,6 +36,19 @@ struct OldLady {
   static constexpr const char* TunaPlant = "TunaPlant";
   static constexpr const char* ValerianPlant = "ValerianPlant";
   static constexpr const char* Wheel1 = "Wheel1";
+  // Scene objects of the house and the accident that the rooms switch or fade.
+  static constexpr const char* Blood = "Blood";
+  static constexpr const char* ClosetClosed = "ClosetClosed";
+  static constexpr const char* ClosetOpen = "ClosetOpen";
+  static constexpr const char* Drawers = "Drawers";  // the marker of the six drawers
+  static constexpr const char* Father = "Father";
+  static constexpr const char* FatherStretcher = "FatherStretcher";
+  static constexpr const char* ManStretcher = "ManStretcher";
+  static constexpr const char* PaperPiece3Closed = "PaperPiece3Closed";
+  static constexpr const char* PaperPiece3Open = "PaperPiece3Open";
+  static constexpr const char* Safe = "Safe";
+  static constexpr const char* TrapDoorClosed = "TrapDoorClosed";
+  static constexpr const char* TrapDoorOpenNoStairs = "TrapDoorOpenNoStairs";
 };
 
 }  // namespace game

@@ -7,6 +7,15 @@ struct PrefsKeysOldLady {
   // The progress weight sums that count as 100 %.
   static constexpr float TotalPrefs = 34;
   static constexpr float TotalPrefsExtras = 0.5f;
+  // The area resume keys: the last house room and the last school room.
+  static constexpr const char* LastSceneHouse = "LastSceneHouse";
+  static constexpr const char* LastSceneSchool = "LastSceneSchool";
+  // The street's first-visit comments.
+  static constexpr const char* OldLadyShoutStartDoor = "OldLadyShoutStartDoor";
+  static constexpr const char* SchoolDoorEntered = "SchoolDoorEntered";
+  static constexpr const char* WeddingDoorEntered = "WeddingDoorEntered";
+  static constexpr const char* HomeDoorEntered = "HomeDoorEntered";
+  static constexpr const char* AccidentDoorEntered = "AccidentDoorEntered";
   // Flags
   static constexpr const char* BeltUsed = "BeltUsed";
   static constexpr const char* ChalkUsed = "ChalkUsed";
@@ -26,6 +35,24 @@ struct PrefsKeysOldLady {
   static constexpr const char* TalkedFatherSuccess = "TalkedFatherSuccess";
   static constexpr const char* ValerianPlantUsed = "ValerianPlantUsed";
   static constexpr const char* ViewInvitation = "ViewInvitation";
+  // The house
+  static constexpr const char* PickedPiecePaper = "PickedPiecePaper";
+  static constexpr const char* ClosetOpen = "ClosetOpen";
+  static constexpr const char* TrapDoorOpen = "TrapDoorOpen";
+  // The accident and the wedding
+  static constexpr const char* ManTalkedIncoherence = "ManTalkedIncoherence";
+  static constexpr const char* ExitManBagStreetConversation = "ExitManBagStreetConversation";
+  static constexpr const char* FatherHospitalized = "FatherHospitalized";
+  // The school, the face composer and the safe
+  static constexpr const char* TalkedFinishedExam = "TalkedFinishedExam";
+  static constexpr const char* HammerUsed = "HammerUsed";
+  static constexpr const char* SeenAccident = "SeenAccident";
+  static constexpr const char* PencilPicked = "PencilPicked";
+  static constexpr const char* IdentikutSelectedEye = "IdentikutSelectedEye";
+  static constexpr const char* IdentikutSelectedNose = "IdentikutSelectedNose";
+  static constexpr const char* IdentikutSelectedMouth = "IdentikutSelectedMouth";
+  static constexpr const char* IdentikutSelectedHead = "IdentikutSelectedHead";
+  static constexpr const char* OpenChristmassCard = "OpenChristmassCard";
 };
 
 }  // namespace game

@@ -14,6 +14,14 @@ using testing::ExpectFindings;
 using testing::Fixture;
 constexpr auto E = Severity::Error;
 
+// A keypad whose keys pass their digit: its one method takes an argument.
+class ArgumentPanel : public eng::Component {
+ public:
+  void ClickNum(int) {}
+  static void Describe(eng::TypeBuilder<ArgumentPanel>& t) { t.Method("ClickNum", &ArgumentPanel::ClickNum); }
+};
+CASEWORK_COMPONENT(ArgumentPanel);
+
 TEST(BindingChecks, EachFaultIsNamedWithItsFileAndObject) {
   CheckOptions options;
   options.checkLayout = false;  // the fixture's cramped slot belongs to the layout test
@@ -31,6 +39,8 @@ TEST(BindingChecks, EachFaultIsNamedWithItsFileAndObject) {
                      {E, room.c_str(), "Lost", "prefab \"Prefabs/Missing\" does not exist"},
                      {E, room.c_str(), "NoMethod", "no object HUD in the data and no component type HUD with a method NoSuchMethod"},
                      {E, room.c_str(), "WrongObject", "no component of Holder has a registered method ClickPlay"},
+                     // a method taking an argument is reached with one, not without
+                     {E, room.c_str(), "KeyWithoutArgument", "no component of Keypad has a registered method ClickNum"},
                      {E, room.c_str(), "NotABinding", "is not Object.Method"},
                      {E, room.c_str(), "BadArgument", "is not Object.Method"},
                      {E, room.c_str(), "Lamp", "no component of SampleManager has a registered method Nope"},
