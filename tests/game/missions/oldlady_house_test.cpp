@@ -9,6 +9,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/ui/text.h"
+#include "game/audio/sounds_manager.h"
 #include "game/dialogue/dialog_option.h"
 #include "game/inventory/grid_manager.h"
 #include "game/inventory/items_manager.h"
@@ -97,6 +98,20 @@ TEST_F(OldLadyHouseTest, EachDoorCommentsOnceThenLeadsWhereTheStateSays) {
   }
 }
 
+TEST_F(OldLadyHouseTest, TheSirenLoopsInTheStreetAndStopsWhicheverWayTheStreetIsLeft) {
+  game::SoundsManager* sounds = game::SoundsManager::Instance();
+  ASSERT_NE(sounds, nullptr);
+  EXPECT_TRUE(sounds->IsPlaying(game::SoundFx::SirenAmbulance));
+  // Not by a door: the pause menu's way out, a plain scene change.
+  Load("OldLadyHouseLiving");
+  EXPECT_FALSE(sounds->IsPlaying(game::SoundFx::SirenAmbulance));
+  OldLadyDoorsManager* doors = Doors();
+  ASSERT_TRUE(sounds->IsPlaying(game::SoundFx::SirenAmbulance));
+  SetFlag("HomeDoorEntered");
+  doors->Home();
+  EXPECT_FALSE(sounds->IsPlaying(game::SoundFx::SirenAmbulance));
+}
+
 TEST_F(OldLadyHouseTest, TheHomeAndSchoolDoorsResumeTheLastRoomOfTheirArea) {
   Bedroom();
   Load("OldLadySchoolAisle");
@@ -159,12 +174,19 @@ TEST_F(OldLadyHouseTest, TheCatEatsTheSpikedTunaOnceAndTheHairballComesWithItsPi
   Seconds(6);
   EXPECT_FALSE(game::General::ActionsInactive);
   EXPECT_TRUE(Active("SceneElements", "HairyBall"));
+  // Back in the room the ball still shows its piece until it is taken.
+  living = Living();
+  eng::SkeletonAnimation* cat = living->cat;
+  ASSERT_NE(cat, nullptr);
+  EXPECT_EQ(cat->CurrentAnimationName(OldLadyHouseLivingManager::kPaperTrack), "paper-on");
   living->ClickHairyBall();
   EXPECT_EQ(LastShout(), "comment.pick.up.paper.from.hair");
   Seconds(3);
   EXPECT_TRUE(game::ItemsManager::ContainsItem("PaperPiece2"));
   living->ClickHairyBall();
   EXPECT_EQ(LastShout(), "hit.hairyball");
+  living = Living();
+  EXPECT_EQ(living->cat->CurrentAnimationName(OldLadyHouseLivingManager::kPaperTrack), "paper-off");
 }
 
 TEST_F(OldLadyHouseTest, LeavingWhileTheCatEatsLeavesNoLockAndTheBallOnRestore) {
