@@ -15,8 +15,7 @@ TENT_BODY = (f'<path d="M-270 0 L-250 -170 L0 -420 L250 -170 L270 0 Z" fill="{CA
              f'<rect x="-14" y="-440" width="28" height="30" rx="6" fill="{WOOD}" {S5}/>'
              f'<path d="M-300 -4 Q0 14 300 -4 L300 10 L-300 10 Z" fill="{SNOW}" {S4}/>'
              f'<path d="M-120 -320 L0 -414 L120 -320 Q60 -300 0 -330 Q-60 -300 -120 -320 Z" fill="{SNOW}" {S4}/>'
-             f'<rect x="-60" y="-250" width="120" height="70" rx="10" fill="{CREAM}" {S5}/>'
-             f'<path d="M-40 -215 L40 -215 M0 -245 L0 -185" stroke="{RED}" stroke-width="16"/>')
+             f'<path d="M-200 -100 L-150 -150 M200 -100 L150 -150" stroke="{CANVAS_DARK}" stroke-width="6" opacity="0.6"/>')
 FLAP_CLOSED = (f'<path d="M0 -330 L-100 0 L100 0 Z" fill="#7f8b50" {S}/>'
                f'<path d="M0 -330 L0 0" stroke="{OUT}" stroke-width="5"/>'
                f'<circle cx="-14" cy="-120" r="7" fill="{WOOD_DARK}"/><circle cx="14" cy="-120" r="7" fill="{WOOD_DARK}"/>')
@@ -53,7 +52,9 @@ def sprites():
     splat = lambda x, y, r: (f'<path d="M{x - r} {y} Q{x - r} {y - r} {x} {y - r} Q{x + r} {y - r} {x + r} {y} Q{x + r * 0.6} {y + r * 1.4} {x + r * 0.3} {y + r * 0.6} '
                              f'Q{x} {y + r * 1.8} {x - r * 0.3} {y + r * 0.6} Q{x - r * 0.7} {y + r * 1.2} {x - r} {y} Z" fill="#ffffff" {S4}/>'
                              f'<circle cx="{x}" cy="{y - r * 0.2}" r="{r * 0.3}" fill="#d8d2c0"/>')
-    write(f"{D}/BirdShit.svg", svg(360, 240, splat(80, 70, 26) + splat(230, 40, 20) + splat(160, 150, 30) + splat(290, 170, 22) + splat(60, 190, 18)))
+    # the droppings keep off the tent's face (the middle of the sprite stays clear)
+    write(f"{D}/BirdShit.svg", svg(500, 300, splat(250, 40, 22) + splat(150, 110, 20) + splat(360, 100, 24) + splat(60, 230, 26)
+                                   + splat(440, 220, 22) + splat(100, 180, 16)))
     mound = (f'<path d="M10 140 Q40 40 120 20 Q200 40 230 140 Z" fill="#b07a4a" {S}/>'
              f'<path d="M40 120 Q80 70 110 60" fill="none" stroke="#8a5a34" stroke-width="6" stroke-linecap="round"/>'
              f'<path d="M60 30 Q120 6 180 40 Q120 34 60 30 Z" fill="{SNOW}" {S4}/>'

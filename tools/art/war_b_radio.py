@@ -125,7 +125,7 @@ def donkey():
     sk.anim("antenna-up-static", 0.1, {"mast": {"rotation": [[0, 0]]}}, gone)
     walk = [[0, [0, 0]]] + [[round(0.2 * i, 2), [90 * i, 12 if i % 2 else 0]] for i in range(1, 16)]
     fade = {s: {"alpha": [[0, 1], [2.2, 1], [3.0, 0]]} for s in donkey_slots}
-    fade["rope"] = {"alpha": [[0, 1], [1.6, 1], [2.2, 0]]}
+    fade["rope"] = {"alpha": [[0, 1], [0.8, 1], [1.2, 0]]}
     sk.anim("get-up-antenna", 3.0, {"donkey": {"position": walk},
                                     "mast": {"rotation": [[0, MAST_DOWN], [0.4, MAST_DOWN], [1.6, 30], [2.2, -4], [2.4, 2], [2.6, 0]]},
                                     "tail": {"rotation": [[0, 0], [0.4, 24], [0.8, -10], [1.2, 24], [1.6, -10], [2.0, 24]]}},

@@ -95,9 +95,20 @@ def beach():
             # the seagull on the post
             f'<ellipse cx="1580" cy="620" rx="40" ry="24" fill="#ffffff" {S4}/><circle cx="1548" cy="596" r="18" fill="#ffffff" {S4}/>'
             f'<path d="M1532 598 L1510 604 L1532 608 Z" fill="{MUSTARD}" {S4}/><circle cx="1544" cy="592" r="4" fill="{OUT}"/>'
-            f'<path d="M1590 610 Q1620 590 1630 612" fill="#c8ced8" {S4}/>')
+            f'<path d="M1590 610 Q1620 590 1630 612" fill="#c8ced8" {S4}/>'
+            # a lifebuoy leaning on the post, a rowing boat pulled up the sand, a little crab
+            f'<circle cx="1640" cy="830" r="62" fill="#ffffff" {S}/><circle cx="1640" cy="830" r="30" fill="{SAND}" {S4}/>'
+            + ''.join(f'<path d="M{1640 + 31 * c} {830 + 31 * s} L{1640 + 61 * c} {830 + 61 * s}" stroke="{RED}" stroke-width="26"/>'
+                      for c, s in ((0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))) +
+            f'<circle cx="1640" cy="830" r="62" fill="none" {S}/><circle cx="1640" cy="830" r="30" fill="none" {S4}/>'
+            f'<path d="M440 760 Q470 860 620 870 L900 870 Q1000 860 1030 760 Z" fill="#4fa3d9" {S}/>'
+            f'<path d="M450 790 L1020 790" stroke="#ffffff" stroke-width="10"/><path d="M440 760 L1030 760" {S}/>'
+            f'<path d="M600 760 L600 700 M600 700 L760 650" stroke="{WOOD_DARK}" stroke-width="12" stroke-linecap="round"/>'
+            f'<ellipse cx="1420" cy="1010" rx="34" ry="22" fill="#e8574a" {S4}/><path d="M1390 996 L1370 976 M1450 996 L1470 976" stroke="#e8574a" stroke-width="8" stroke-linecap="round"/>'
+            f'<circle cx="1408" cy="994" r="5" fill="{OUT}"/><circle cx="1432" cy="994" r="5" fill="{OUT}"/>')
     write(f"{B}/WarBeachBackground.svg", svg(1920, 1080, body))
-    sand = f'<path d="M10 120 Q80 96 160 110 Q190 116 190 124 L10 124 Z" fill="#e2c184" {S4}/>'
+    sand = (f'<path d="M20 128 Q50 100 90 112 Q120 96 150 110 Q176 104 190 128 Z" fill="{SAND}"/>'
+            f'<path d="M20 128 Q50 100 90 112 M120 102 Q150 96 176 112" fill="none" stroke="#d8b87a" stroke-width="5" stroke-linecap="round"/>')
     write(f"{B}/MilitaryNecklace.svg", svg(200, 130, necklace() + sand))
 
 

@@ -14,7 +14,7 @@ def camp():
     tent_centre = (tent_root[0], round(tent_root[1] + 2.18, 2))
     items = [sprite_obj("Rope", f"{d}/Rope", (-7.3, -3.2), (1.7, 1.1), 9, f"{m}.PickUpRope", (1.8, 1.3))]
     elements = [sprite_obj("TentOpen", f"{d}/TentOpen", tent_centre, (6.0, 4.64), 4, f"{m}.ClickTent", (5.0, 4.2)),
-                sprite_obj("BirdShit", f"{d}/BirdShit", (-3.2, -0.9), (3.6, 2.4), 6),
+                sprite_obj("BirdShit", f"{d}/BirdShit", (-3.2, -0.7), (5.0, 3.0), 6),
                 sprite_obj("Anthill", f"{d}/Anthill", (3.0, -3.5), (2.4, 1.5), 5, f"{m}.ClickAnthill", (2.4, 1.5)),
                 sprite_obj("AnthillOpen", f"{d}/AnthillOpen", (3.0, -3.5), (2.4, 1.5), 5, f"{m}.ClickAnthill", (2.4, 1.5)),
                 sprite_obj("FaucetWar", f"{d}/FaucetWar", (6.4, -2.0), (2.2, 3.1), 5, "", (2.2, 3.1)),
@@ -50,9 +50,9 @@ def kitchen():
 def beach():
     m = "WarBeachManager"
     d = "Sprites/War/Beach"
-    items = [sprite_obj("MilitaryNecklace", f"{d}/MilitaryNecklace", (1.2, -3.3), (2.0, 1.3), 9, f"{m}.PickUpNecklace", (2.0, 1.4))]
+    items = [sprite_obj("MilitaryNecklace", f"{d}/MilitaryNecklace", (2.4, -3.6), (2.6, 1.69), 9, f"{m}.PickUpNecklace", (2.6, 1.7))]
     objects = [arrow("Exit", m, "Exit", (-8.6, -3.6), "Left")]
-    spots = [spot("MilitaryNecklaceSpot", (1.2, -3.3)), spot("ExitSpot", (-8.6, -3.6))]
+    spots = [spot("MilitaryNecklaceSpot", (2.4, -3.6)), spot("ExitSpot", (-8.6, -3.6))]
     write_json("Scenes/WarBeach.json", scene(f"{d}/WarBeachBackground", objects, items, [], [], spots, m))
 
 
@@ -129,7 +129,7 @@ def radio():
                 sprite_obj("AntennaUpShadow", f"{d}/AntennaUpShadow", (-1.6, -3.95), (2.2, 0.44), 2),
                 sprite_obj("DonkeyShadow", f"{d}/DonkeyShadow", (2.5, -3.95), (3.4, 0.5), 2),
                 sprite_obj("Rope", f"{d}/Rope", (-1.6, -3.6), (1.4, 0.8), 7)]
-    chars = [skeleton_obj("DonkeyAntenna", "WarDonkey", root, 5, animation="donkey-idle", loop=True)]
+    chars = [skeleton_obj("DonkeyAntenna", "WarDonkey", root, 7, animation="donkey-idle", loop=True)]
     objects = [sprite_obj("Radio", f"{d}/Radio", (6.6, -0.4), (2.8, 2.5), 6, f"{m}.ClickRadio", (2.8, 2.2)),
                area_obj("Donkey", (2.5, -2.4), (3.6, 2.8), f"{m}.ClickDonkey"),
                area_obj("TowerAntenna", (-4.4, -2.4), (6.0, 3.6), f"{m}.ClickAntenna"),
