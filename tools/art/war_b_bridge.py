@@ -94,12 +94,12 @@ def enemies():
     sk = Skeleton("WarEnemies", "WarArt/Enemies", [-180, 0, 460, 220])
     cap = (f'<path d="M-40 -60 Q-40 -100 0 -100 Q40 -100 40 -60 Z" fill="{ENEMY}" {S4}/>'
            f'<path d="M-46 -60 L46 -60 L50 -50 L-50 -50 Z" fill="{ENEMY_DARK}" {S4}/><path d="M-6 -100 L0 -124 L6 -100 Z" fill="{MUSTARD}" {S4}/>')
-    head = (f'<path d="M-56 50 L-50 20 Q-40 0 0 0 Q40 0 50 20 L56 50 Z" fill="{ENEMY}" {S4}/>'
+    head = (f'<path d="M-52 30 L-50 20 Q-40 0 0 0 Q40 0 50 20 L52 30 Z" fill="{ENEMY}" {S4}/>'
             f'<path d="M-20 0 L0 24 L20 0" fill="none" stroke="{ENEMY_DARK}" stroke-width="6"/>'
             f'<ellipse cx="0" cy="-30" rx="38" ry="40" fill="#e3aa7e" {S4}/>' + cap +
             f'<circle cx="-14" cy="-34" r="6" fill="{OUT}"/><circle cx="14" cy="-34" r="6" fill="{OUT}"/>'
             f'<path d="M-20 -12 Q0 -20 20 -12" fill="none" stroke="#7a4a2a" stroke-width="7" stroke-linecap="round"/>')
-    sk.part("enemy", "enemy", (-60, -130, 120, 184), head)
+    sk.part("enemy", "enemy", (-60, -130, 120, 164), head)
     rifle = (f'<path d="M0 0 L-120 10" stroke="{WOOD_DARK}" stroke-width="12" stroke-linecap="round"/><path d="M-60 6 L-130 12" stroke="#5b6070" stroke-width="8" stroke-linecap="round"/>')
     sk.part("rifle", "rifle", (-140, -12, 150, 30), rifle)
     sk.part("puff", "puff", (-40, -30, 70, 60), f'<circle cx="-10" cy="0" r="22" fill="#ffffff" {S4}/><circle cx="14" cy="-8" r="14" fill="#ffffff" {S4}/>')
