@@ -60,15 +60,20 @@ def helmet(fill=None):
     b += path('M40 160 Q44 50 128 46 Q212 50 216 160z', PAL['helmet'], 6)
     b += path('M20 164 Q128 138 236 164 Q238 182 226 184 Q128 160 30 184 Q18 182 20 164z', PAL['oliveDark'], 6)
     b += path('M80 80 Q104 62 128 60', 'none', 6, 'stroke="#9aa868"')
+    if fill:
+        # turned over and used as a bowl: dome down, rim up
+        b = path('M36 120 Q40 236 128 240 Q216 236 220 120z', PAL['helmet'], 6)
+        b += path('M64 170 Q84 214 120 222', 'none', 6, 'stroke="#9aa868"')
     if fill == 'tomato':
-        b = ell(128, 170, 100, 40, PAL['oliveDark'], 6) + circ(92, 150, 34, PAL['red'], 5) + circ(150, 140, 36, PAL['red'], 5) + circ(122, 120, 30, '#e8574a', 5)
-        for x, y in ((92, 118), (150, 106), (122, 92)):
-            b += path(f'M{x-10} {y} L{x} {y-10} L{x+10} {y} L{x} {y+4}z', PAL['leaf'], 3)
-        b += path('M28 170 Q128 230 228 170', 'none', 6)
+        b += circ(88, 104, 34, PAL['red'], 5) + circ(168, 100, 36, PAL['red'], 5) + circ(128, 80, 34, '#e8574a', 5)
+        for x, y in ((88, 72), (168, 66), (128, 48)):
+            b += path(f'M{x-12} {y} L{x} {y-10} L{x+12} {y} L{x} {y+5}z', PAL['leaf'], 3)
+        b += ell(128, 120, 100, 22, PAL['oliveDark'], 6, 'fill-opacity="0"')
+        b += path('M20 120 Q128 150 236 120', 'none', 8, f'stroke="{PAL["oliveDark"]}"')
     elif fill == 'souce':
-        b = ell(128, 170, 100, 40, PAL['oliveDark'], 6) + ell(128, 160, 88, 28, '#c0302a', 5)
-        b += ell(100, 152, 20, 7, '#e8574a', 0) + circ(160, 160, 6, '#e8574a', 0)
-        b += path('M40 176 Q128 232 216 176', 'none', 6) + path('M214 176 Q222 200 214 214 Q206 200 214 176z', '#c0302a', 4)
+        b += ell(128, 120, 100, 24, PAL['oliveDark'], 6) + ell(128, 120, 86, 16, '#c0302a', 4)
+        b += ell(104, 116, 20, 5, '#e8574a', 0) + circ(160, 122, 5, '#e8574a', 0)
+        b += path('M214 124 Q224 150 214 166 Q204 150 214 124z', '#c0302a', 4)
     return b
 
 
@@ -122,7 +127,7 @@ def draw_all():
     fb += path('M80 50 L106 62 L92 84z', '#3b3550', 0) + circ(160, 80, 12, '#3b3550', 0) + circ(182, 120, 8, '#3b3550', 0)
     fb += path('M200 36 L214 44 M200 94 L220 88 M178 146 L200 150', 'none', 5, 'stroke="#f2b13a"')
     item('FlagBeam', fb, 'the burnt flag on its beam, struck by lightning')
-    item('Beam', beam + circ(49, 24, 12, PAL['mustard'], 5), 'a bare wooden flag beam')
+    item('Beam', g(128, 128, 35, rect(-10, -110, 20, 220, PAL['wood'], 5, 6) + circ(0, -114, 13, PAL['mustard'], 5) + line(-4, -80, -4, 90, 3, PAL['woodDark'])), 'a bare wooden flag beam')
     item('Wood', g(128, 128, -20, rect(-100, -26, 200, 52, PAL['wood'], 6, 20) + ell(100, 0, 16, 26, '#e8c27a', 5) + line(-70, -8, 40, -8, 4, PAL['woodDark']) + line(-40, 10, 60, 10, 4, PAL['woodDark'])),
          'a chunk of firewood')
     item('Helmet', helmet(), 'an olive army helmet')

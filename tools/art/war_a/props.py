@@ -219,7 +219,7 @@ def sky():
                       {"name": "rain", "parent": "root", "position": [0, o]},
                       {"name": "boltFlag", "parent": "root", "position": [MAST_X * 100, by + o]},
                       {"name": "bolt1", "parent": "root", "position": [-620, 180 + o]},
-                      {"name": "bolt2", "parent": "root", "position": [780, 220 + o]},
+                      {"name": "bolt2", "parent": "root", "position": [420, 240 + o]},
                       {"name": "flash", "parent": "root", "position": [0, o]}],
             "slots": [{"name": "clouds", "bone": "clouds", "attachment": "clouds", "color": "#ffffff00"},
                       {"name": "rain", "bone": "rain", "attachment": None},
