@@ -2,8 +2,18 @@
 from svgkit import area_obj, scene, skeleton_obj, spot, sprite_obj, write_json
 
 
-def arrow(name, manager, handler, pos, direction):
-    return sprite_obj(name, f"Sprites/War/Arrow{direction}", pos, (1.4, 1.0), 12, f"{manager}.{handler}", (1.6, 1.3), tag="Arrow")
+def arrow(name, manager, handler, pos, direction, key=None):
+    """An exit arrow; key names the room it leads to for the long-press (else the object's name)."""
+    return sprite_obj(name, f"Sprites/War/Arrow{direction}", pos, (1.4, 1.0), 12, f"{manager}.{handler}", (1.6, 1.3), tag="Arrow",
+                      key=key)
+
+
+def keyed(obj, key):
+    """The long-press says key instead of the object's name (a door says the room it opens)."""
+    for c in obj["components"]:
+        if c["type"] == "Interactable":
+            c["key"] = key
+    return obj
 
 
 def camp():
@@ -23,9 +33,9 @@ def camp():
              skeleton_obj("Birds", "WarBirds", (tent_root[0], round(tent_root[1] + 4.2, 2)), 7, f"{m}.ClickTent", (4.0, 1.6), (0, -0.5),
                           animation="idle-1", loop=True),
              skeleton_obj("Ants", "WarAnts", (3.0, -4.1), 6, animation="idle", loop=True)]
-    objects = [sprite_obj("Cemetery", f"{d}/SignCemetery", (-8.3, -1.6), (1.7, 2.7), 3, f"{m}.Cemetery", (1.8, 2.7)),
-               sprite_obj("Radio", f"{d}/SignRadio", (0.9, -1.0), (1.5, 2.4), 3, f"{m}.Radio", (1.8, 2.6)),
-               arrow("Right", m, "Right", (8.6, -3.6), "Right")]
+    objects = [sprite_obj("Cemetery", f"{d}/SignCemetery", (-8.3, -1.6), (1.7, 2.7), 3, f"{m}.Cemetery", (1.8, 2.7), key="WarCemetery"),
+               sprite_obj("Radio", f"{d}/SignRadio", (0.9, -1.0), (1.5, 2.4), 3, f"{m}.Radio", (1.8, 2.6), key="WarRadio"),
+               arrow("Right", m, "Right", (8.6, -3.6), "Right", "WarPrisoner")]
     spots = [spot("TentSpot", (-3.2, -2.0)), spot("BirdsSpot", (-3.2, 0.6)), spot("AnthillSpot", (3.0, -3.5)),
              spot("AnthillOpenSpot", (3.0, -3.5)), spot("FaucetWarSpot", (6.4, -2.4)), spot("RopeSpot", (-7.3, -3.2)),
              spot("CemeterySpot", (-8.3, -1.2)), spot("RadioSpot", (0.9, -0.6)), spot("RightSpot", (8.6, -3.6))]
@@ -41,7 +51,7 @@ def kitchen():
     elements = [sprite_obj("TomatoShadow", f"{d}/TomatoShadow", (-1.2, -1.12), (1.1, 0.3), 8),
                 sprite_obj("JarShadow", f"{d}/JarShadow", (-5.3, -1.02), (1.0, 0.26), 8),
                 sprite_obj("CarrotShadow", f"{d}/CarrotShadow", (1.3, -1.08), (1.7, 0.26), 8)]
-    objects = [arrow("Exit", m, "Exit", (8.6, -3.9), "Down")]
+    objects = [arrow("Exit", m, "Exit", (8.6, -3.9), "Down", "WarCamp")]
     spots = [spot("TomatoSpot", (-1.2, -0.62)), spot("JarSpot", (-5.3, -0.38)), spot("CarrotSpot", (1.3, -0.78)),
              spot("ExitSpot", (8.6, -3.9))]
     write_json("Scenes/WarKitchen.json", scene(f"{d}/WarKitchenBackground", objects, items, elements, [], spots, m))
@@ -51,7 +61,7 @@ def beach():
     m = "WarBeachManager"
     d = "Sprites/War/Beach"
     items = [sprite_obj("MilitaryNecklace", f"{d}/MilitaryNecklace", (2.4, -3.6), (2.6, 1.69), 9, f"{m}.PickUpNecklace", (2.6, 1.7))]
-    objects = [arrow("Exit", m, "Exit", (-8.6, -3.6), "Left")]
+    objects = [arrow("Exit", m, "Exit", (-8.6, -3.6), "Left", "WarBridge")]
     spots = [spot("MilitaryNecklaceSpot", (2.4, -3.6)), spot("ExitSpot", (-8.6, -3.6))]
     write_json("Scenes/WarBeach.json", scene(f"{d}/WarBeachBackground", objects, items, [], [], spots, m))
 
@@ -67,10 +77,10 @@ def prisoner():
                 sprite_obj("BoxOpen", f"{d}/BoxOpen", (-3.4, -3.7), (4.0, 2.9), 5)]
     chars = [skeleton_obj("Prisoner", "WarPrisoner", (0.4, -4.3), 6, f"{m}.ClickPrisoner", (2.6, 5.6), (0, 2.8),
                           animation="idle-1", loop=True)]
-    objects = [area_obj("Tent", (-6.4, -0.6), (2.2, 3.2), f"{m}.Tent"),
+    objects = [keyed(area_obj("Tent", (-6.4, -0.6), (2.2, 3.2), f"{m}.Tent"), "WarInfirmary"),
                area_obj("Box", (-3.4, -3.8), (3.8, 2.4), f"{m}.ClickBox"),
-               arrow("Left", m, "Left", (-8.6, -3.9), "Left"),
-               arrow("Right", m, "Right", (8.6, -3.9), "Right")]
+               arrow("Left", m, "Left", (-8.6, -3.9), "Left", "WarCamp"),
+               arrow("Right", m, "Right", (8.6, -3.9), "Right", "WarBridge")]
     spots = [spot("PrisonerSpot", (0.4, -1.2)), spot("FishingRodSpot", (3.8, -1.2)),
              spot("HelmetSpot", (6.2, -1.75)), spot("ShovelSpot", (-6.9, -2.6)), spot("BoxSpot", (-3.4, -3.6)),
              spot("TentSpot", (-6.4, -0.6)), spot("LeftSpot", (-8.6, -3.9)), spot("RightSpot", (8.6, -3.9))]
@@ -115,7 +125,7 @@ def infirmary():
              skeleton_obj("Soldier", "WarInjuredSoldier", (5.9, -3.9), 5, f"{m}.ClickSoldier", (5.0, 2.6), (0, 1.4),
                           animation="idle", loop=True)]
     objects = [area_obj("SerumBag", (2.5, 1.46), (1.8, 2.8), f"{m}.ClickSerum"),
-               arrow("Exit", m, "Exit", (-8.6, -4.1), "Down")]
+               arrow("Exit", m, "Exit", (-8.6, -4.1), "Down", "WarPrisoner")]
     spots = [spot("MedicSpot", (0.0, -1.2)), spot("SoldierSpot", (5.9, -2.4)), spot("SerumBagSpot", (2.5, 1.46)),
              spot("ExitSpot", (-8.6, -4.1))]
     write_json("Scenes/WarInfirmary.json", scene(f"{d}/WarInfirmaryBackground", objects, [], elements, chars, spots, m))
