@@ -254,9 +254,11 @@ def woman():
     d = f'{A}/Woman'
     shawl = '#3b3550'
     b = ''
-    b += path('M40 430 Q40 250 70 170 Q110 120 150 170 Q180 250 180 430z', '#4b4466', 6)  # long skirt dress
+    b += path('M36 430 Q40 250 70 170 Q110 120 150 170 Q180 250 184 430z', '#5f6a9a', 6)  # long dress, dusty blue
+    b += path('M60 330 Q110 350 160 330 L168 420 Q110 436 52 420z', '#fbf3dc', 5)  # apron
     b += path('M20 200 Q40 100 110 90 Q180 100 200 200 Q170 230 110 220 Q50 230 20 200z', shawl, 6)  # shawl
-    b += path('M110 92 L110 220', 'none', 4, 'stroke="#5e5780"')
+    b += path('M80 96 Q110 124 140 96 L128 90 Q110 106 92 90z', '#fbf3dc', 4)  # collar
+    b += circ(110, 130, 9, PAL['mustard'], 4)  # brooch
     b += path('M52 372 Q110 384 168 372', 'none', 4, 'stroke="#5e5780"')
     # flowers in her left hand
     b += path('M170 240 L196 150 M178 240 L210 160 M186 240 L182 150', 'none', 4, 'stroke="#3f8a4e"')

@@ -480,9 +480,9 @@ def cemetery():
     elements = []
     roots = [obj('Tomb', (0.4, -1.6), (2.8, 3.4), cb='WarCemeteryManager.ClickTomb'),
              arrow('ToWar', 'right', (8.75, -4.5), 'WarCemeteryManager.ToWar')]
-    chars = [skel('Woman', (-2.9, -4.3), 'WarWoman', 'idle-1', 7, 'WarCemeteryManager.ClickWoman', (2.4, 6.4), (0, 3.1)),
+    chars = [skel('Woman', (-2.3, -4.3), 'WarWoman', 'idle-1', 7, 'WarCemeteryManager.ClickWoman', (2.4, 6.4), (0, 3.1)),
              skel('Helmet', (5.6, -2.0), 'WarHelmet', 'idle', 6, 'WarCemeteryManager.ClickHelmet', (2.6, 2.2), (0, 1.0))]
-    spots = [spot('WomanSpot', (-2.9, -1.3)), spot('HelmetSpot', (5.6, -1.0)), spot('TombSpot', (0.4, -1.6)),
+    spots = [spot('WomanSpot', (-2.3, -1.6)), spot('HelmetSpot', (5.6, -1.0)), spot('TombSpot', (0.4, -1.6)),
              spot('RollClothSpot', (-6.8, -3.35)), spot('ToWarSpot', (8.75, -4.5))]
     scene('WarCemetery', 'WarCemeteryManager', f'{d}/WarCemeteryBackground', roots, items, elements, chars, spots)
 
