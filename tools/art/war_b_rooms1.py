@@ -114,4 +114,28 @@ def beach():
 
 def build():
     kitchen()
+    cook()
     beach()
+
+
+def cook():
+    """The field cook tasting his soup: a decoration of the kitchen, not tappable."""
+    from war_b_people import Person
+    toque = (f'<path d="M-46 -104 L-46 -150 Q-80 -160 -70 -196 Q-50 -230 -14 -206 Q0 -240 30 -214 Q70 -226 72 -186 Q76 -156 46 -150 L46 -104 Z" fill="#ffffff" {S}/>'
+             f'<path d="M-46 -112 L46 -112" stroke="#e0dccf" stroke-width="6"/>')
+    moustache = f'<path d="M-34 -40 Q-18 -54 0 -42 Q18 -54 34 -40 Q30 -30 18 -34 Q8 -36 0 -34 Q-8 -36 -18 -34 Q-30 -30 -34 -40 Z" fill="#5a3a2a" {S4}/>'
+    apron = (f'<path d="M-50 -330 L50 -330 L58 -120 L-58 -120 Z" fill="#ffffff" {S}/>'
+             f'<path d="M-50 -330 Q0 -380 50 -330" fill="none" stroke="#ffffff" stroke-width="8"/>'
+             f'<rect x="-24" y="-250" width="48" height="36" rx="6" fill="#f1ede2" {S4}/>')
+    ladle = (f'<path d="M9 136 L-30 20" stroke="#9aa3ae" stroke-width="9" stroke-linecap="round"/>'
+             f'<path d="M-52 30 Q-30 -2 -8 30 Q-30 44 -52 30 Z" fill="#9aa3ae" {S4}/>')
+    p = Person("WarCook", "WarArt/Cook", 1.0, skin='#e8b48c', top=OLIVE, bottom='#5c6534', body_extra=apron,
+               front=toque + moustache, hand_item=ladle,
+               brows=f'<path d="M-36 -96 Q-22 -102 -10 -96 M10 -96 Q22 -102 36 -96" fill="none" {S} stroke-width="5"/>')
+    sk = p.sk
+    # lifts the ladle to his mouth, tastes, nods, lowers it
+    sk.anim("idle", 4.0, {"arm": {"rotation": [[0, 0], [0.8, 150], [2.0, 150], [2.6, 0], [4.0, 0]]},
+                          "head": {"rotation": [[0, 0], [1.0, 6], [1.6, -4], [2.0, 4], [2.6, 0]]}},
+            {"mouth": {"attachment": [[0, "mouth"], [1.0, "mouth-o"], [1.5, "mouth-open"], [2.2, "mouth"]]},
+             "eyes": {"attachment": [[0, "eyes"], [1.0, "eyes-blink"], [2.0, "eyes"], [3.3, "eyes-blink"], [3.42, "eyes"]]}})
+    sk.save()

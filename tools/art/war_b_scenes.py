@@ -54,7 +54,8 @@ def kitchen():
     objects = [arrow("Exit", m, "Exit", (8.6, -3.9), "Down", "WarCamp")]
     spots = [spot("TomatoSpot", (-1.2, -0.62)), spot("JarSpot", (-5.3, -0.38)), spot("CarrotSpot", (1.3, -0.78)),
              spot("ExitSpot", (8.6, -3.9))]
-    write_json("Scenes/WarKitchen.json", scene(f"{d}/WarKitchenBackground", objects, items, elements, [], spots, m))
+    chars = [skeleton_obj("Cook", "WarCook", (3.3, -4.6), 6, animation="idle", loop=True)]
+    write_json("Scenes/WarKitchen.json", scene(f"{d}/WarKitchenBackground", objects, items, elements, chars, spots, m))
 
 
 def beach():
