@@ -94,11 +94,11 @@ def donkey():
     sk.part("rope", "rope", (-560, -60, 620, 90),
             f'<path d="M40 -10 Q-200 30 -540 -30" fill="none" stroke="#d9b36a" stroke-width="10" stroke-linecap="round"/>'
             f'<path d="M40 -10 Q-200 30 -540 -30" fill="none" stroke="{OUT}" stroke-width="2"/>')
-    rod = (f'<path d="M0 0 L300 -80" stroke="{WOOD}" stroke-width="10" stroke-linecap="round"/><path d="M0 0 L300 -80" stroke="{OUT}" stroke-width="2"/>'
-           f'<path d="M300 -80 L300 30" stroke="{OUT}" stroke-width="2"/>'
-           f'<g transform="translate(300 30) rotate(80)"><path d="M0 -14 Q-10 0 0 14 L70 4 Q76 0 70 -4 Z" fill="#ee8a2e" {S4}/>'
+    rod = (f'<path d="M0 0 L230 -90" stroke="{WOOD}" stroke-width="10" stroke-linecap="round"/><path d="M0 0 L230 -90" stroke="{OUT}" stroke-width="2"/>'
+           f'<path d="M230 -90 L230 10" stroke="{OUT}" stroke-width="2"/>'
+           f'<g transform="translate(230 10) rotate(80)"><path d="M0 -14 Q-10 0 0 14 L70 4 Q76 0 70 -4 Z" fill="#ee8a2e" {S4}/>'
            f'<path d="M0 0 L-20 -14 M0 0 L-22 0 M0 0 L-20 14" stroke="#62b86a" stroke-width="6" stroke-linecap="round"/></g>')
-    sk.part("rod", "rod", (-20, -100, 340, 220), rod)
+    sk.part("rod", "rod", (-20, -110, 280, 210), rod)
     sk.slot("mast", "mast", "mast")
     sk.slot("rope", "donkey", "rope")
     sk.slot("tail", "tail", "tail")

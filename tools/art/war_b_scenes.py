@@ -23,13 +23,13 @@ def camp():
     # the tent's art box spans -300..300 x -450..14 skeleton pixels around its root
     tent_centre = (tent_root[0], round(tent_root[1] + 2.18, 2))
     items = [sprite_obj("Rope", f"{d}/Rope", (-7.3, -3.2), (1.7, 1.1), 9, f"{m}.PickUpRope", (1.8, 1.3))]
-    elements = [sprite_obj("TentOpen", f"{d}/TentOpen", tent_centre, (6.0, 4.64), 4, f"{m}.ClickTent", (5.0, 4.2)),
+    elements = [sprite_obj("TentOpen", f"{d}/TentOpen", tent_centre, (6.0, 4.64), 6, f"{m}.ClickTent", (5.0, 4.2)),
                 sprite_obj("BirdShit", f"{d}/BirdShit", (-3.2, -0.7), (5.0, 3.0), 6),
                 sprite_obj("Anthill", f"{d}/Anthill", (3.0, -3.5), (2.4, 1.5), 5, f"{m}.ClickAnthill", (2.4, 1.5)),
                 sprite_obj("AnthillOpen", f"{d}/AnthillOpen", (3.0, -3.5), (2.4, 1.5), 5, f"{m}.ClickAnthill", (2.4, 1.5)),
                 sprite_obj("FaucetWar", f"{d}/FaucetWar", (6.4, -2.0), (2.2, 3.1), 5, "", (2.2, 3.1)),
                 sprite_obj("RopeShadow", f"{d}/RopeShadow", (-7.25, -3.62), (1.7, 0.4), 8)]
-    chars = [skeleton_obj("Tent", "WarTent", tent_root, 5, f"{m}.ClickTent", (5.2, 4.2), (0, 2.1), animation="idle", loop=True),
+    chars = [skeleton_obj("Tent", "WarTent", tent_root, 5, f"{m}.ClickTent", (5.2, 4.4), (0, 2.0), animation="idle", loop=True),
              skeleton_obj("Birds", "WarBirds", (tent_root[0], round(tent_root[1] + 4.2, 2)), 7, f"{m}.ClickTent", (4.0, 1.6), (0, -0.5),
                           animation="idle-1", loop=True),
              skeleton_obj("Ants", "WarAnts", (3.0, -4.1), 6, animation="idle", loop=True)]
@@ -76,7 +76,7 @@ def prisoner():
     elements = [sprite_obj("ShovelShadow", f"{d}/ShovelShadow", (-6.9, -4.45), (1.6, 0.36), 8),
                 sprite_obj("BoxClose", f"{d}/BoxClose", (-3.4, -3.7), (4.0, 2.9), 5),
                 sprite_obj("BoxOpen", f"{d}/BoxOpen", (-3.4, -3.7), (4.0, 2.9), 5)]
-    chars = [skeleton_obj("Prisoner", "WarPrisoner", (0.4, -4.3), 6, f"{m}.ClickPrisoner", (2.6, 5.6), (0, 2.8),
+    chars = [skeleton_obj("Prisoner", "WarPrisoner", (0.4, -4.3), 6, f"{m}.ClickPrisoner", (2.6, 5.8), (0, 2.7),
                           animation="idle-1", loop=True)]
     objects = [keyed(area_obj("Tent", (-6.4, -0.6), (2.2, 3.2), f"{m}.Tent"), "WarInfirmary"),
                area_obj("Box", (-3.4, -3.8), (3.8, 2.4), f"{m}.ClickBox"),
@@ -122,7 +122,7 @@ def infirmary():
     elements = [sprite_obj("Cables", f"{d}/Cables", (4.2, -0.71), (3.6, 1.9), 7),
                 sprite_obj("EmptyBag", f"{d}/EmptyBag", (2.5, 1.46), (1.6, 2.64), 5),
                 sprite_obj("FullBag", f"{d}/FullBag", (2.5, 1.46), (1.6, 2.64), 5)]
-    chars = [skeleton_obj("Medic", "WarMedic", (0.0, -4.1), 6, f"{m}.ClickMedic", (2.6, 5.8), (0, 2.9)),
+    chars = [skeleton_obj("Medic", "WarMedic", (0.0, -4.1), 6, f"{m}.ClickMedic", (2.6, 6.0), (0, 2.8)),
              skeleton_obj("Soldier", "WarInjuredSoldier", (5.9, -3.9), 5, f"{m}.ClickSoldier", (5.0, 2.6), (0, 1.4),
                           animation="idle", loop=True)]
     objects = [area_obj("SerumBag", (2.5, 1.46), (1.8, 2.8), f"{m}.ClickSerum"),
@@ -161,8 +161,8 @@ def bridge():
                 sprite_obj("Explosion", f"{d}/Explosion", (0.4, -0.6), (7.2, 1.3), 3),
                 sprite_obj("Enemy1", f"{d}/Enemy1", (5.2, -0.05), (3.0, 1.5), 6),
                 sprite_obj("Enemy2", f"{d}/Enemy2", (7.8, -0.05), (3.0, 1.5), 6)]
-    chars = [skeleton_obj("Soldier", "WarBridgeSoldier", (-6.6, -1.1), 7, f"{m}.ClickSoldier", (2.2, 4.6), (0, 2.3)),
-             skeleton_obj("Enemies", "WarEnemies", (5.0, -0.3), 5, f"{m}.ClickEnemies", (5.0, 1.8), (1.2, 0.6),
+    chars = [skeleton_obj("Soldier", "WarBridgeSoldier", (-6.6, -1.1), 7, f"{m}.ClickSoldier", (2.2, 4.8), (0, 2.2)),
+             skeleton_obj("Enemies", "WarEnemies", (5.0, -0.3), 5, f"{m}.ClickEnemies", (5.0, 2.0), (1.2, 0.5),
                           animation="idle", loop=True),
              skeleton_obj("Planes", "WarPlanes", (0.0, 3.9), 2, animation="idle", loop=True)]
     objects = [area_obj("Mortar", (-4.55, -0.3), (1.6, 1.8), f"{m}.ClickMortar"),
