@@ -129,6 +129,9 @@ def weather_machine():
         m += circ(110 + i * 80, 350, 9, PAL['mustard'], 4)
     m += rect(220, 400, 100, 90, '#fbf3dc', 5, 10)  # the dial
     m += path('M240 470 A40 40 0 0 1 300 470', 'none', 4) + line(270, 470, 292, 432, 5, PAL['red'])
+    # pipes from the two tanks up to the funnel (drawn behind the tanks)
+    m += path('M70 150 L70 70 Q70 40 110 40 L236 40', 'none', 22) + path('M70 150 L70 70 Q70 40 110 40 L236 40', 'none', 12, 'stroke="#9a9aa3"')
+    m += path('M470 150 L470 70 Q470 40 430 40 L304 40', 'none', 22) + path('M470 150 L470 70 Q470 40 430 40 L304 40', 'none', 12, 'stroke="#9a9aa3"')
     m += rect(246, 120, 48, 190, PAL['grey'], 6, 6)  # the mast of the machine
     m += path('M200 130 L340 130 L300 40 L240 40z', '#d08a4a', 6)  # funnel
     m += rect(0, 210, 80, 40, '#b06a34', 5, 8) + rect(460, 210, 80, 40, '#b06a34', 5, 8)

@@ -171,7 +171,7 @@ def doors():
     chars = [skel('Soldier', (2.7, -3.95), 'WarSoldier', 'idle-1', 7, 'WarDoorsManager.ClickSoldierDoors', (2.2, 5.0), (0, 2.4), loop=False),
              dict(skel('Raven', (4.12, 2.3), 'WarRaven', 'idle', 6), scale=0.7)]
     spots = [spot('AdmissionDoorSpot', (-5.9, -0.6)), spot('WarDoorSpot', (0.0, -0.6)), spot('CemeteryDoorSpot', (5.7, -0.7)),
-             spot('SoldierSpot', (2.7, -1.4))]
+             spot('SoldierSpot', (2.7, -2.0))]
     scene('WarDoors', 'WarDoorsManager', f'{S}/WarDoorsBackground', roots, items, elements, chars, spots)
 
 
@@ -394,7 +394,7 @@ def weather():
              skel('WeatherMachine', (-4.0, -4.05), 'WarWeatherMachine', 'red-off', 6, 'WarWeatherManager.ClickMachine', (5.4, 6.4), (0, 3.0), loop=False),
              skel('Soldier', (6.9, -3.9), 'WarSoldier', 'idle-1', 7, 'WarWeatherManager.ClickSoldierWeather', (2.2, 5.0), (0, 2.4), loop=False)]
     spots = [spot('WeatherMachineSpot', (-4.0, -1.2)), spot('MastSpot', (MAST_X, 0.0)), spot('SkySpot', (-1.5, 3.8)),
-             spot('SoldierSpot', (6.9, -1.4)), spot('BackSpot', (-8.75, -4.5))]
+             spot('SoldierSpot', (6.9, -2.0)), spot('BackSpot', (-8.75, -4.5))]
     scene('WarWeather', 'WarWeatherManager', f'{d}/WarWeatherBackground', roots, items, elements, chars, spots)
 
 
