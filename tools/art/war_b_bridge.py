@@ -32,8 +32,13 @@ def background():
               + ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#d8d4cf" {S4} opacity="0.85"/>' for x, y, r in ((340, 30, 30), (390, 10, 24), (430, 36, 20))))
     write(f"{D}/Explosion.svg", svg(720, 130, broken))
     post = sandbags(50, 120, 3)
-    write(f"{D}/Enemy1.svg", svg(300, 150, post))
-    write(f"{D}/Enemy2.svg", svg(300, 150, post))
+    write(f"{D}/Sandbags.svg", svg(300, 150, post))
+    # the enemy posts' pennants: gone with the enemies once the bridge has blown
+    pennant = lambda colour: (f'<path d="M20 240 L20 20" stroke="{WOOD_DARK}" stroke-width="10" stroke-linecap="round"/>'
+                              f'<path d="M24 24 Q70 10 110 34 Q80 50 110 70 Q70 60 24 76 Z" fill="{colour}" {S4}/>'
+                              f'<circle cx="60" cy="48" r="10" fill="{MUSTARD}" {S4}/>')
+    write(f"{D}/Enemy1.svg", svg(120, 250, pennant(ENEMY)))
+    write(f"{D}/Enemy2.svg", svg(120, 250, pennant(ENEMY_DARK)))
     bucket = (f'<path d="M20 30 L40 130 L120 130 L140 30 Z" fill="#9aa3ae" {S}/><ellipse cx="80" cy="30" rx="60" ry="14" fill="#6d737c" {S4}/>'
               f'<path d="M24 30 Q80 -30 136 30" fill="none" stroke="{OUT}" stroke-width="5"/><path d="M40 70 L120 70" stroke="{OLIVE}" stroke-width="10"/>')
     write(f"{D}/BucketWar.svg", svg(160, 140, bucket))

@@ -123,7 +123,7 @@ def infirmary():
                 sprite_obj("EmptyBag", f"{d}/EmptyBag", (2.5, 1.46), (1.6, 2.64), 5),
                 sprite_obj("FullBag", f"{d}/FullBag", (2.5, 1.46), (1.6, 2.64), 5)]
     chars = [skeleton_obj("Medic", "WarMedic", (0.0, -4.1), 6, f"{m}.ClickMedic", (2.6, 6.0), (0, 2.8)),
-             skeleton_obj("Soldier", "WarInjuredSoldier", (5.9, -3.9), 5, f"{m}.ClickSoldier", (5.0, 2.6), (0, 1.4),
+             skeleton_obj("Soldier", "WarInjuredSoldier", (5.9, -3.9), 5, f"{m}.ClickSoldier", (5.0, 2.8), (0, 1.2),
                           animation="idle", loop=True)]
     objects = [area_obj("SerumBag", (2.5, 1.46), (1.8, 2.8), f"{m}.ClickSerum"),
                arrow("Exit", m, "Exit", (-8.6, -4.1), "Down", "WarPrisoner")]
@@ -159,8 +159,10 @@ def bridge():
                 sprite_obj("WoodShadow", f"{d}/WoodShadow", (-4.8, -4.05), (2.4, 0.3), 8),
                 sprite_obj("BeforeExplosion", f"{d}/BeforeExplosion", (0.4, -0.55), (7.2, 1.1), 3),
                 sprite_obj("Explosion", f"{d}/Explosion", (0.4, -0.6), (7.2, 1.3), 3),
-                sprite_obj("Enemy1", f"{d}/Enemy1", (5.2, -0.05), (3.0, 1.5), 6),
-                sprite_obj("Enemy2", f"{d}/Enemy2", (7.8, -0.05), (3.0, 1.5), 6)]
+                sprite_obj("Sandbags1", f"{d}/Sandbags", (5.2, -0.05), (3.0, 1.5), 6),
+                sprite_obj("Sandbags2", f"{d}/Sandbags", (7.8, -0.05), (3.0, 1.5), 6),
+                sprite_obj("Enemy1", f"{d}/Enemy1", (3.95, 0.9), (1.2, 2.5), 4),
+                sprite_obj("Enemy2", f"{d}/Enemy2", (8.75, 0.9), (1.2, 2.5), 4)]
     chars = [skeleton_obj("Soldier", "WarBridgeSoldier", (-6.6, -1.1), 7, f"{m}.ClickSoldier", (2.2, 4.8), (0, 2.2)),
              skeleton_obj("Enemies", "WarEnemies", (5.0, -0.3), 5, f"{m}.ClickEnemies", (5.0, 2.0), (1.2, 0.5),
                           animation="idle", loop=True),
