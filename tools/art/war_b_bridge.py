@@ -39,12 +39,16 @@ def background():
                               f'<circle cx="60" cy="48" r="10" fill="{MUSTARD}" {S4}/>')
     write(f"{D}/Enemy1.svg", svg(120, 250, pennant(ENEMY)))
     write(f"{D}/Enemy2.svg", svg(120, 250, pennant(ENEMY_DARK)))
-    bucket = (f'<path d="M20 30 L40 130 L120 130 L140 30 Z" fill="#9aa3ae" {S}/><ellipse cx="80" cy="30" rx="60" ry="14" fill="#6d737c" {S4}/>'
-              f'<path d="M24 30 Q80 -30 136 30" fill="none" stroke="{OUT}" stroke-width="5"/><path d="M40 70 L120 70" stroke="{OLIVE}" stroke-width="10"/>')
+    # the same olive army bucket with a star as its inventory picture
+    bucket = (f'<path d="M24 30 Q80 -30 136 30" fill="none" stroke="{OUT}" stroke-width="6"/>'
+              f'<path d="M20 30 L140 30 L126 130 L34 130 Z" fill="{HELMET}" {S}/><ellipse cx="80" cy="30" rx="60" ry="14" fill="{OLIVE_DARK}" {S4}/>'
+              f'<circle cx="80" cy="88" r="20" fill="#fbf3dc" {S4}/>'
+              f'<path d="M80 73 L84.5 84.5 L96.5 85 L87 92.5 L90.5 104 L80 97.5 L69.5 104 L73 92.5 L63.5 85 L75.5 84.5 Z" fill="{RED}"/>')
     write(f"{D}/BucketWar.svg", svg(160, 140, bucket))
-    wood = (f'<rect x="10" y="20" width="220" height="40" rx="10" fill="{WOOD}" {S} transform="rotate(-8 120 40)"/>'
-            f'<path d="M40 34 Q100 28 190 22" fill="none" stroke="{WOOD_DARK}" stroke-width="4" transform="rotate(-8 120 40)"/>'
-            f'<circle cx="150" cy="36" r="6" fill="{WOOD_DARK}"/>')
+    # a chunk of firewood, as in the inventory
+    wood = (f'<g transform="rotate(-8 120 40)"><rect x="14" y="16" width="210" height="50" rx="20" fill="{WOOD}" {S}/>'
+            f'<ellipse cx="222" cy="41" rx="14" ry="25" fill="#e8c27a" {S4}/>'
+            f'<path d="M44 34 L150 34 M70 50 L180 50" stroke="{WOOD_DARK}" stroke-width="4" stroke-linecap="round"/></g>')
     write(f"{D}/Wood.svg", svg(240, 80, wood))
     shadow(f"{D}/BucketWarShadow.svg", 160, 30)
     shadow(f"{D}/WoodShadow.svg", 240, 30)

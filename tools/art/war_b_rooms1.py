@@ -14,7 +14,7 @@ def tomato():
 
 
 def jar():
-    return (f'<rect x="22" y="8" width="56" height="18" rx="5" fill="{MUSTARD}" {S4}/>'
+    return (f'<rect x="22" y="8" width="56" height="18" rx="5" fill="{RED}" {S4}/>'
             f'<path d="M18 30 Q14 30 14 40 L14 112 Q14 124 26 124 L74 124 Q86 124 86 112 L86 40 Q86 30 82 30 Z" fill="#d8f0f6" fill-opacity="0.8" {S4}/>'
             f'<rect x="26" y="48" width="14" height="56" rx="7" fill="#ffffff" opacity="0.7"/>')
 
