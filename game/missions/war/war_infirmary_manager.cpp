@@ -18,6 +18,13 @@ constexpr const char* kCables = "Cables";
 constexpr const char* kSerumBag = "SerumBag";
 }  // namespace
 
+void WarinfirmaryManager::ShowBagAtOnce() const {
+  if (eng::GameObject* full = Sprite(kFullBag)) {
+    full->SetActive(true);
+    Tools::FadeInSprite(full, 0.f);
+  }
+}
+
 void WarinfirmaryManager::Start() {
   WarBaseManager::Start();
   medic = FindSkeleton(medicObject);
@@ -96,7 +103,7 @@ void WarinfirmaryManager::MedicChangeSerum() {
 
 void WarinfirmaryManager::Middle() {
   SetFlagAndProgress(PrefsKeysWar::SerumFull);
-  if (eng::GameObject* full = Sprite(kFullBag)) Tools::FadeInSprite(full, 0.f);
+  ShowBagAtOnce();
   HideSprite(kEmptyBag);
   if (soldier) soldier->state().ClearTrack(kAntsTrack);
 }
@@ -125,7 +132,7 @@ eng::Routine WarinfirmaryManager::EndLookLater() {
 }
 
 void WarinfirmaryManager::MiddleCallback() {
-  if (eng::GameObject* full = Sprite(kFullBag)) Tools::FadeInSprite(full, 0.f);
+  ShowBagAtOnce();
 }
 
 void WarinfirmaryManager::EndCallback() { GameShout("hit.full.bag.serum"); }

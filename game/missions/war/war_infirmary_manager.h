@@ -53,6 +53,7 @@ class WarinfirmaryManager : public WarBaseManager {
   static void Describe(eng::TypeBuilder<WarinfirmaryManager>& t);
 
  private:
+  void ShowBagAtOnce() const;
   void PourSauce();
   void PourAnts();
   eng::Routine EndLookLater();

@@ -1,6 +1,7 @@
 #include "game/missions/war/war_radio_manager.h"
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/world.h"
 #include "game/missions/war/prefs_keys_war.h"
 #include "game/missions/war/war_case.h"
 #include "game/missions/war/war_names.h"
@@ -16,6 +17,19 @@ constexpr const char* kDonkeyShadow = "DonkeyShadow";
 constexpr const char* kAntennaDownShadow = "AntennaDownShadow";
 constexpr const char* kAntennaUpShadow = "AntennaUpShadow";
 }  // namespace
+
+eng::GameObject* WarRadioManager::DonkeyArea() const {
+  // By the room's roots: a playing "Donkey" sound is an object of that name too.
+  for (const auto& root : world().sceneRoots()) {
+    if (root->name == War::Donkey) return root.get();
+  }
+  return nullptr;
+}
+
+void WarRadioManager::HideDonkey() const {
+  ShowSpot(War::Donkey, false);
+  if (eng::GameObject* area = DonkeyArea()) area->SetActive(false);
+}
 
 void WarRadioManager::Start() {
   WarBaseManager::Start();
@@ -33,8 +47,7 @@ void WarRadioManager::RestoreSceneState() {
   if (Flag(PrefsKeysWar::FishingRodUsed) && !left) Play(donkey, 2, "fishing-rod-on", true, true);
   if (left) {
     HideSprite(kDonkeyShadow);
-    ShowSpot(War::Donkey, false);
-    Deactivate(War::Donkey);
+    HideDonkey();
   } else {
     Play(donkey, 0, "donkey-idle", true);
     StartBrayLoop();
@@ -97,8 +110,7 @@ void WarRadioManager::ClickDonkey() {
 void WarRadioManager::DonkeyRaisesAntenna() {
   Play(donkey, 5, "donkey-idle-2", false);
   StopBrayLoop();
-  ShowSpot(War::Donkey, false);
-  Deactivate(War::Donkey);
+  HideDonkey();
   Tools::FadeOutSprite(kAntennaDownShadow);
   Tools::FadeOutSprite(kDonkeyShadow);
   {

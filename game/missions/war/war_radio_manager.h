@@ -15,6 +15,7 @@
 
 namespace eng {
 struct AnimationEvent;
+class GameObject;
 }
 
 namespace game {
@@ -45,6 +46,8 @@ class WarRadioManager : public WarBaseManager {
   static void Describe(eng::TypeBuilder<WarRadioManager>& t);
 
  private:
+  eng::GameObject* DonkeyArea() const;
+  void HideDonkey() const;
   void HandleEvent(const eng::AnimationEvent& e);
   void StartBrayLoop();
   void StopBrayLoop();
