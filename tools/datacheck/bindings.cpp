@@ -168,9 +168,10 @@ class BindingChecker {
     }
   }
 
+  // Registered in either form: without an argument, or with one literal ("ClickButton(-1)").
   static bool HasMethod(std::string_view type, std::string_view method) {
     const eng::TypeInfo* info = eng::Registry::Instance().Find(type);
-    return info && info->HasMethod(method);
+    return info && (info->HasMethod(method) || info->HasMethodWithArgument(method));
   }
 
   static bool AnyHasMethod(const std::vector<const ObjectInfo*>& objects, std::string_view method) {
