@@ -307,6 +307,61 @@ def woman():
     skeleton_file('WarWoman', data)
 
 
+def tailor():
+    d = f'{A}/Tailor'
+    b = ''
+    b += path('M70 330 L70 300 Q70 292 78 292 L112 292 L112 330z', '#3b3550', 5)
+    b += path('M128 330 L128 292 L162 292 Q170 292 170 300 L170 330z', '#3b3550', 5)
+    b += path('M74 292 L80 200 L160 200 L166 292 L130 292 L120 226 L110 292z', '#6b6f8a', 5)  # trousers
+    b += path('M56 210 Q52 100 84 80 Q120 66 156 80 Q188 100 184 210 Q120 224 56 210z', '#fbf3dc', 6)  # shirt
+    b += path('M70 206 Q66 120 92 92 L120 150 L148 92 Q174 120 170 206 Q120 218 70 206z', '#8a5a3a', 6)  # waistcoat
+    for y in (150, 172, 194):
+        b += circ(120, y, 5, PAL['mustard'], 3)
+    # the tape measure round his neck
+    b += path('M92 84 Q100 150 96 200', 'none', 12, f'stroke="{PAL["mustard"]}"') + path('M148 84 Q140 150 144 206', 'none', 12, f'stroke="{PAL["mustard"]}"')
+    for y in range(100, 200, 16):
+        b += line(90, y, 100, y, 2) + line(140, y + 4, 150, y + 4, 2)
+    # arms: one with a pincushion on the wrist, one holding chalk
+    b += path('M58 92 Q30 130 34 196 L56 198 Q56 146 74 108z', '#fbf3dc', 6) + circ(44, 204, 15, PAL['skin'], 5)
+    b += ell(44, 186, 18, 10, PAL['red'], 4) + line(36, 178, 32, 168, 3) + line(48, 176, 50, 166, 3)
+    b += path('M182 92 Q210 130 206 196 L184 198 Q184 146 166 108z', '#fbf3dc', 6) + circ(196, 204, 15, PAL['skin'], 5)
+    b += rect(188, 210, 18, 10, '#ffffff', 3, 2)
+    svg(f'{d}/body', 240, 334, b, 'The tailor: white shirt, brown waistcoat, a tape measure round his neck, a pincushion on his wrist. 240x334.')
+    h = ell(30, 110, 14, 18, PAL['skin'], 5) + ell(170, 110, 14, 18, PAL['skin'], 5)
+    h += ell(100, 104, 70, 74, PAL['skin'], 6)
+    h += path('M34 96 Q30 60 50 52 Q44 84 48 112z', '#e6e2ee', 5) + path('M166 96 Q170 60 150 52 Q156 84 152 112z', '#e6e2ee', 5)
+    h += path('M80 34 Q96 20 104 36', 'none', 5)  # one hair on top
+    h += ell(62, 128, 12, 8, PAL['cheek'], 0, 'fill-opacity="0.7"') + ell(138, 128, 12, 8, PAL['cheek'], 0, 'fill-opacity="0.7"')
+    h += ell(100, 118, 14, 11, '#e99a7e', 4)
+    h += path('M70 138 Q100 126 130 138 Q120 150 100 146 Q80 150 70 138z', '#e6e2ee', 5)  # moustache
+    svg(f'{d}/head', 200, 184, h, 'The tailor\'s head: bald, white tufts, a neat moustache. 200x184.')
+    g = circ(30, 26, 22, 'none', 5) + circ(90, 26, 22, 'none', 5) + line(52, 24, 68, 24, 5)
+    e = eyes_svg  # eyes drawn behind the glasses
+    eyes_svg(f'{d}/eyes', 120, 52, 30, 11, comment='The tailor\'s eyes. 120x52.')
+    eyes_svg(f'{d}/eyes_blink', 120, 52, 30, 11, blink=True, comment='The tailor\'s eyes shut. 120x52.')
+    svg(f'{d}/glasses', 120, 52, f'  <g transform="translate(0 0)">\n{g}  </g>\n', 'The tailor\'s round glasses. 120x52.')
+    data = {"defaultMix": 0.2, "bounds": [-120, 0, 240, 520],
+            "bones": [{"name": "root"}, {"name": "body", "parent": "root"},
+                      {"name": "head", "parent": "body", "position": [0, 256]},
+                      {"name": "eyes", "parent": "head", "position": [0, 96]},
+                      {"name": "glasses", "parent": "head", "position": [0, 96]}],
+            "slots": [{"name": "body", "bone": "body", "attachment": "body"},
+                      {"name": "head", "bone": "head", "attachment": "head"},
+                      {"name": "eyes", "bone": "eyes", "attachment": "eyes"},
+                      {"name": "glasses", "bone": "glasses", "attachment": "glasses"}],
+            "attachments": {"body": att(f'{d}/body', 240, 334, 0, 167), "head": att(f'{d}/head', 200, 184, 0, 84),
+                            "eyes": att(f'{d}/eyes', 120, 52), "eyes-blink": att(f'{d}/eyes_blink', 120, 52),
+                            "glasses": att(f'{d}/glasses', 120, 52)},
+            "animations": {
+                "idle": {"duration": 4.0,
+                         "bones": {"body": {"scale": [[0, [1, 1]], [2.0, [1.015, 1.02]], [4.0, [1, 1]]]},
+                                   "head": {"rotation": [[0, 0], [1.0, 0], [1.4, -6], [2.6, -6], [3.0, 0]]},
+                                   "glasses": {"position": [[0, [0, 0]], [1.4, [0, 0]], [1.6, [0, -10]], [2.6, [0, -10]], [2.8, [0, 0]]]},
+                                   "eyes": {"position": [[0, [0, 0]], [1.4, [8, 4]], [2.6, [8, 4]], [3.0, [0, 0]]]}},
+                         "slots": {"eyes": {"attachment": [[0, "eyes"], [3.4, "eyes-blink"], [3.52, "eyes"]]}}}}}
+    skeleton_file('WarTailor', data)
+
+
 def helmet():
     d = f'{A}/Helmet'
     h = path('M20 120 Q24 20 120 14 Q216 20 220 120z', PAL['helmet'], 6)
@@ -348,7 +403,7 @@ def helmet():
 
 
 def main():
-    soldier(); raven(); captain(); woman(); helmet()
+    soldier(); raven(); captain(); woman(); helmet(); tailor()
 
 
 if __name__ == '__main__':

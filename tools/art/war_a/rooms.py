@@ -314,11 +314,6 @@ def tailer():
         b += rect(1530, y + 120, 360, 20, '#6b3a2a', 4)
         for k in range(5):
             b += ell(1580 + k * 70, y + 80, 32, 40, cols[(r * 5 + k) % 7], 5) + circ(1580 + k * 70, y + 80, 10, '#fbf3dc', 4)
-    # the dress form
-    b += path('M560 300 Q520 360 540 440 Q500 520 540 600 L700 600 Q740 520 700 440 Q720 360 680 300z', '#e89a7a', 6)
-    b += line(620, 600, 620, 800, 10, PAL['woodDark']) + path('M560 820 L620 790 L680 820', 'none', 8)
-    b += rect(600, 270, 40, 34, PAL['woodDark'], 5, 6) + path('M560 360 Q620 400 680 360', 'none', 4, 'stroke="#2b2340" stroke-dasharray="10 8"')
-    b += circ(580, 430, 6, PAL['red'], 3) + circ(600, 440, 6, PAL['blue'], 3)
     # tape measure and mirror
     b += rect(300, 120, 160, 260, '#cfe8f4', 6, 70) + path('M330 180 L380 140', 'none', 6, 'stroke="#ffffff"')
     b += path('M720 200 Q900 260 1100 200', 'none', 8, f'stroke="{PAL["mustard"]}"')
@@ -328,7 +323,7 @@ def tailer():
     b += rect(840, 700, 680, 40, PAL['wood'], 6, 6) + rect(870, 740, 30, 160, PAL['woodDark'], 5, 4) + rect(1460, 740, 30, 160, PAL['woodDark'], 5, 4)
     b += rect(880, 840, 600, 24, PAL['woodDark'], 5, 4)
     b += rect(900, 860, 90, 20, '#3a3550', 4, 4) + path('M940 860 L1000 740', 'none', 5, 'stroke="#3a3550"')
-    svg(f'{d}/WarTailerBackground', 1920, 1080, b, 'The tailor\'s shop: striped wallpaper, cloth rolls on shelves, a dress form, the work table. 1920x1080.')
+    svg(f'{d}/WarTailerBackground', 1920, 1080, b, 'The tailor\'s shop: striped wallpaper, cloth rolls on shelves, the work table. 1920x1080.')
     br = rect(52, 0, 16, 300, PAL['wood'], 5, 6)
     br += path('M40 300 L80 300 L96 330 L24 330z', PAL['red'], 5)
     br += path('M24 330 L96 330 Q116 400 112 436 L8 436 Q4 400 24 330z', '#e8c27a', 6)
@@ -342,7 +337,8 @@ def tailer():
     elements = [obj('BroomShadow', (-5.6, -3.5), (1.6, 0.4), f'{d}/BroomShadow', 8),
                 obj('BatteryShadow', (-2.6, -4.08), (1.3, 0.3), f'{d}/BatteryShadow', 8)]
     roots = [obj('Exit', (-8.15, -0.15), (2.3, 5.7), cb='WarTailerManager.Exit')]
-    chars = [skel('SewingMachine', (2.4, -1.58), 'WarSewingMachine', 'banderin-out', 6, 'WarTailerManager.ClickMachine', (6.0, 4.0), (0, 1.9), loop=False)]
+    chars = [skel('Tailor', (-3.6, -3.75), 'WarTailor', 'idle', 5),
+             skel('SewingMachine', (2.4, -1.58), 'WarSewingMachine', 'banderin-out', 6, 'WarTailerManager.ClickMachine', (6.0, 4.0), (0, 1.9), loop=False)]
     spots = [spot('SewingMachineSpot', (2.4, 0.6)), spot('BroomSpot', (-5.6, -1.3)), spot('BatterySpot', (-2.6, -3.55)),
              spot('ExitSpot', (-8.15, -0.15))]
     scene('WarTailer', 'WarTailerManager', f'{d}/WarTailerBackground', roots, items, elements, chars, spots)
