@@ -284,6 +284,12 @@ TEST_F(WarFrontRadioBridgeTest, TheWomanAndTheHelmetTalkInTurnAndTheNecklaceEnds
   cemetery->ClickWoman();
   EXPECT_EQ(LastDialog(), "hit.woman");
   EXPECT_EQ(cemetery->currentTalker, cemetery->woman);
+  // Her talk ends in the remark that she needs calming first.
+  for (int i = 0; i < 8 && LastShout() != "need.to.calm.woman"; ++i) {
+    Dismiss();
+    Seconds(0.5f);
+  }
+  EXPECT_EQ(LastShout(), "need.to.calm.woman");
   Dismiss();
   Hold("MilitaryNecklace");
   Use(*cemetery, "MilitaryNecklace", "Woman");
