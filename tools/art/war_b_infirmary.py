@@ -4,6 +4,7 @@ from war_b_kit import CREAM, KHAKI, MUSTARD, OLIVE, OLIVE_DARK, RED, S, S4, S5, 
 from war_b_people import Person
 
 D = "Sprites/War/Infirmary"
+SOLDIER_SCALE = 1.2
 
 
 def background():
@@ -64,8 +65,9 @@ def medic():
 
 def soldier():
     """The soldier lying on his cot; root on the floor under the cot's middle."""
-    sk = Skeleton("WarInjuredSoldier", "WarArt/InjuredSoldier", [-260, 0, 520, 330])
+    sk = Skeleton("WarInjuredSoldier", "WarArt/InjuredSoldier", [-320, 0, 640, 400])
     sk.bone("cot", "root", (0, 0))
+    sk.data["bones"][-1]["scale"] = [SOLDIER_SCALE, SOLDIER_SCALE]  # the whole figure, a size with the medic
     sk.bone("body", "cot", (20, 160))
     sk.bone("head", "cot", (-190, 210))
     sk.bone("ants", "body", (40, 20))

@@ -119,15 +119,15 @@ def box_zoom():
 def infirmary():
     m = "WarinfirmaryManager"
     d = "Sprites/War/Infirmary"
-    elements = [sprite_obj("Cables", f"{d}/Cables", (4.2, -0.71), (3.6, 1.9), 7),
+    elements = [sprite_obj("Cables", f"{d}/Cables", (4.08, -0.55), (3.36, 1.54), 7),
                 sprite_obj("EmptyBag", f"{d}/EmptyBag", (2.5, 1.46), (1.6, 2.64), 5),
                 sprite_obj("FullBag", f"{d}/FullBag", (2.5, 1.46), (1.6, 2.64), 5)]
     chars = [skeleton_obj("Medic", "WarMedic", (0.0, -4.1), 6, f"{m}.ClickMedic", (2.6, 6.0), (0, 2.8)),
-             skeleton_obj("Soldier", "WarInjuredSoldier", (5.9, -3.9), 5, f"{m}.ClickSoldier", (5.0, 2.8), (0, 1.2),
+             skeleton_obj("Soldier", "WarInjuredSoldier", (5.6, -3.9), 5, f"{m}.ClickSoldier", (6.0, 3.3), (0, 1.5),
                           animation="idle", loop=True)]
     objects = [area_obj("SerumBag", (2.5, 1.46), (1.8, 2.8), f"{m}.ClickSerum"),
                arrow("Exit", m, "Exit", (-8.6, -4.1), "Down", "WarPrisoner")]
-    spots = [spot("MedicSpot", (0.0, -1.2)), spot("SoldierSpot", (5.9, -2.4)), spot("SerumBagSpot", (2.5, 1.46)),
+    spots = [spot("MedicSpot", (0.0, -1.2)), spot("SoldierSpot", (5.6, -2.2)), spot("SerumBagSpot", (2.5, 1.46)),
              spot("ExitSpot", (-8.6, -4.1))]
     write_json("Scenes/WarInfirmary.json", scene(f"{d}/WarInfirmaryBackground", objects, [], elements, chars, spots, m))
 
