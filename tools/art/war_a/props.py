@@ -188,6 +188,8 @@ MAST_X = 3.0
 MAST_TOP = 2.8
 # The sky object sits here (inside its own tap area); its bones are placed from the world origin.
 SKY_Y = 2.0
+# How dark the storm makes the town.
+GLOOM = 0.28
 
 
 def sky():
@@ -224,7 +226,11 @@ def sky():
                       {"name": "bolt1", "parent": "root", "position": [-620, 180 + o]},
                       {"name": "bolt2", "parent": "root", "position": [420, 240 + o]},
                       {"name": "flash", "parent": "root", "position": [0, o]}],
+            # The town is drawn inside the sky's figure, between the clouds and the rain, so the rain
+            # falls in front of the houses and the storm dims them.
             "slots": [{"name": "clouds", "bone": "clouds", "attachment": "clouds", "color": "#ffffff00"},
+                      {"name": "town", "bone": "flash", "attachment": "town"},
+                      {"name": "gloom", "bone": "flash", "attachment": "gloom", "color": "#ffffff00"},
                       {"name": "rain", "bone": "rain", "attachment": None},
                       {"name": "bolt1", "bone": "bolt1", "attachment": None},
                       {"name": "bolt2", "bone": "bolt2", "attachment": None},
@@ -234,18 +240,20 @@ def sky():
                             "rain": att(f'{d}/rain', 2000, 620, 0, 0),
                             "bolt": att(f'{d}/bolt', 120, 260, 0, 130),
                             "boltFlag": att(f'{d}/bolt', 120, 200, 0, 100),
-                            "flash": att(f'{d}/flash', 1920, 1080)},
+                            "flash": att(f'{d}/flash', 1920, 1080),
+                            "town": att('Sprites/War/Weather/Town', 1920, 1080),
+                            "gloom": {"fill": "#2b3256", "size": [1920, 1080]}},
             "animations": {
-                "idle-happy": {"duration": 0.1, "slots": {"clouds": {"alpha": [[0, 0]]}, "rain": {"attachment": [[0, None]]}}},
+                "idle-happy": {"duration": 0.1, "slots": {"clouds": {"alpha": [[0, 0]]}, "gloom": {"alpha": [[0, 0]]}, "rain": {"attachment": [[0, None]]}}},
                 "clouds": {"duration": 3.0,
                            "bones": {"clouds": {"position": [[0, [-900, 120]], [3.0, [0, 0]]]}},
-                           "slots": {"clouds": {"alpha": [[0, 0], [1.5, 0.9], [3.0, 1]]},
+                           "slots": {"clouds": {"alpha": [[0, 0], [1.5, 0.9], [3.0, 1]]}, "gloom": {"alpha": [[0, 0], [3.0, GLOOM]]},
                                      "rain": {"attachment": [[0, None], [2.4, "rain"]], "alpha": [[2.4, 0], [3.0, 1]]}}},
                 "idle-cloudy": {"duration": 4.0,
                                 "bones": {"clouds": {"position": [[0, [0, 0]], [2.0, [-30, 6]], [4.0, [0, 0]]]},
                                           "rain": {"position": [[0, [0, 30]], [0.5, [-10, -30]], [1.0, [0, 30]], [1.5, [-10, -30]], [2.0, [0, 30]],
                                                                 [2.5, [-10, -30]], [3.0, [0, 30]], [3.5, [-10, -30]], [4.0, [0, 30]]]}},
-                                "slots": {"clouds": {"alpha": [[0, 1]]}, "rain": {"attachment": [[0, "rain"]], "alpha": [[0, 1]]}}},
+                                "slots": {"clouds": {"alpha": [[0, 1]]}, "gloom": {"alpha": [[0, GLOOM]]}, "rain": {"attachment": [[0, "rain"]], "alpha": [[0, 1]]}}},
                 "lightning-flag": {"duration": 1.0,
                                    "slots": {"boltFlag": {"attachment": [[0, "boltFlag"], [0.15, None], [0.2, "boltFlag"], [0.6, None]]},
                                              "flash": {"attachment": [[0, "flash"], [0.5, None]], "alpha": [[0, 0.7], [0.5, 0]]}},

@@ -381,11 +381,10 @@ def weather():
     mast_h = 6.8
     mast_y = MAST_TOP - 0.1 - mast_h / 2 + 0.0
     items = []
-    elements = [obj('HappySky', (0, 0), (19.2, 10.8), f'{d}/HappySky', 1),
-                obj('Town', (0, 0), (19.2, 10.8), f'{d}/Town', 3)]
+    elements = [obj('HappySky', (0, 0), (19.2, 10.8), f'{d}/HappySky', 1)]
     roots = [obj('Mast', (MAST_X, mast_y + 0.12), (0.8, mast_h), f'{d}/Mast', 4, 'WarWeatherManager.ClickMast', (1.4, mast_h)),
              arrow('Back', 'left', (-8.75, -4.5), 'WarWeatherManager.Back')]
-    chars = [skel('Sky', (0, SKY_Y), 'WarSky', 'idle-happy', 2, 'WarWeatherManager.ClickSky', (19.2, 3.6), (0, 5.4 - 1.8 - SKY_Y), loop=False),
+    chars = [skel('Sky', (0, SKY_Y), 'WarSky', 'idle-happy', 3, 'WarWeatherManager.ClickSky', (19.2, 3.6), (0, 5.4 - 1.8 - SKY_Y), loop=False),
              skel('Flag', (MAST_X - 0.04, MAST_TOP - 6.4), 'WarFlag', 'static', 5, loop=False),
              skel('WeatherMachine', (-4.0, -4.05), 'WarWeatherMachine', 'red-off', 6, 'WarWeatherManager.ClickMachine', (5.4, 6.4), (0, 3.0), loop=False),
              skel('Soldier', (6.9, -3.9), 'WarSoldier', 'idle-1', 7, 'WarWeatherManager.ClickSoldierWeather', (2.2, 5.0), (0, 2.4), loop=False)]
