@@ -86,9 +86,11 @@ def sprites():
                          f'<path d="M10 30 L130 30 L160 70 L130 110 L10 110 Z" fill="{WOOD}" {S}/>' + icon)
     write(f"{D}/SignCemetery.svg", svg(170, 270, f'<g transform="translate(170 0) scale(-1 1)">{sign("")}</g>'
                                       f'<path d="M80 44 L80 98 M62 60 L98 60" stroke="{CREAM}" stroke-width="12" stroke-linecap="round"/>'))
+    # a little lattice mast sending waves: the way up to the radio post
     write(f"{D}/SignRadio.svg", svg(170, 270, sign(
-        f'<path d="M60 100 L74 40 L88 100 M66 76 L82 76" fill="none" stroke="{CREAM}" stroke-width="8" stroke-linecap="round"/>'
-        f'<path d="M96 48 Q108 60 96 72 M106 40 Q124 60 106 80" fill="none" stroke="{CREAM}" stroke-width="6" stroke-linecap="round"/>')))
+        f'<path d="M54 102 L70 44 L86 102 M60 84 L80 84 M64 66 L76 66 M60 84 L76 66 M80 84 L64 66" fill="none" stroke="{CREAM}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'
+        f'<circle cx="70" cy="40" r="6" fill="{RED}"/>'
+        f'<path d="M92 34 Q102 44 92 54 M102 26 Q118 44 102 62" fill="none" stroke="{CREAM}" stroke-width="6" stroke-linecap="round"/>')))
     shadow(f"{D}/RopeShadow.svg", 170, 40)
 
 
