@@ -94,7 +94,7 @@ def soldier():
              "flash": {"attachment": [[0, None], [0.45, "flash"], [0.6, None]]},
              "boom": {"attachment": [[0, None], [1.3, "boom"], [1.9, None]], "alpha": [[0, 1], [1.6, 1], [1.9, 0]]},
              "eyes": {"attachment": [[0, "eyes"], [0.45, "eyes-blink"], [0.6, "eyes"]]},
-             "mouth": {"attachment": [[0, "mouth"], [1.3, "mouth-o"], [1.9, "mouth-open"]]}},
+             "mouth": {"attachment": [[0, "mouth"], [1.3, "mouth-o"], [1.7, "mouth-open"], [1.95, "mouth"]]}},
             events=[(0.4, "mortero"), (0.45, "fire"), (1.3, "explotion"), (1.8, "change")])
     sk.save()
 
