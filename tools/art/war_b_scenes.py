@@ -166,7 +166,7 @@ def bridge():
     chars = [skeleton_obj("Soldier", "WarBridgeSoldier", (-6.6, -1.1), 7, f"{m}.ClickSoldier", (2.2, 4.8), (0, 2.2)),
              skeleton_obj("Enemies", "WarEnemies", (5.0, -0.3), 5, f"{m}.ClickEnemies", (5.0, 2.0), (1.2, 0.5),
                           animation="idle", loop=True),
-             skeleton_obj("Planes", "WarPlanes", (0.0, 3.9), 2, animation="idle", loop=True)]
+             skeleton_obj("Planes", "WarPlanes", (0.0, 3.4), 2, animation="idle", loop=True)]
     objects = [area_obj("Mortar", (-4.55, -0.3), (1.6, 1.8), f"{m}.ClickMortar"),
                area_obj("Bridge", (0.4, -0.6), (5.6, 1.4), f"{m}.ClickBridge"),
                arrow("Back", m, "Back", (-8.6, -4.2), "Down")]
