@@ -34,6 +34,14 @@ class WarFrontCampTest : public wartest::WarTest {
     eng::GameObject* o = Child(container, name);
     return o && o->activeSelf();
   }
+  // The dialog keys of the menu on screen.
+  std::vector<std::string> MenuKeys() {
+    std::vector<std::string> keys;
+    const auto& menu = game::HUD::Instance()->dialogController->currentOptionDialog;
+    if (!menu) return keys;
+    for (const auto& line : menu->optionLines) keys.push_back(line->dialogKey.value_or(""));
+    return keys;
+  }
   static std::string Track(eng::SkeletonAnimation* s, int track) { return s ? s->CurrentAnimationName(track) : ""; }
 };
 
@@ -171,6 +179,10 @@ TEST_F(WarFrontCampTest, TheFakeWoundMakesTheMedicSwapTheBag) {
   room->ClickMedic();
   EXPECT_EQ(LastDialog(), "hit.medic");
   Dismiss();
+  // The second talk opens the menu, the wound's three wrong choices left out.
+  room->ClickMedic();
+  EXPECT_EQ(MenuKeys(), (std::vector<std::string>{"medic.options.1", "medic.options.2", "medic.options.3", "medic.bye"}));
+  Dismiss();
   room->ClickSerum();
   EXPECT_EQ(LastShout(), "hit.empty.bag.serum");
   Dismiss();
@@ -195,6 +207,9 @@ TEST_F(WarFrontCampTest, TheFakeWoundMakesTheMedicSwapTheBag) {
   EXPECT_EQ(Track(room->soldier, WarinfirmaryManager::kAntsTrack), "ants");
   EXPECT_EQ(Track(room->medic, 1), "look-start");
   EXPECT_TRUE(UntilUnlocked(WarinfirmaryManager::kLookTime + 1));
+  Dismiss();
+  room->ClickMedic();
+  EXPECT_EQ(MenuKeys(), (std::vector<std::string>{"medic.options.1", "medic.options.2", "medic.options.6", "medic.bye"}));
   Dismiss();
 
   room->MedicChangeSerum();
