@@ -31,6 +31,30 @@ struct PrefsKeysWar {
   static constexpr const char* TomatoUsed = "TomatoUsed";
   static constexpr const char* TowerUp = "TowerUp";
   static constexpr const char* WoodUsed = "WoodUsed";
+  static constexpr const char* AnthillOpen = "AnthillOpen";
+  // The hub: the opening remark and the first tap on each door.
+  static constexpr const char* WarShoutStartDoor = "WarShoutStartDoor";
+  static constexpr const char* AdmissionDoorEntered = "AdmissionDoorEntered";
+  static constexpr const char* WarDoorEntered = "WarDoorEntered";
+  static constexpr const char* CemeteryDoorEntered = "CemeteryDoorEntered";
+  // The admission area.
+  static constexpr const char* StreetBoxOpen = "StreetBoxOpen";
+  static constexpr const char* PennantPicked = "PennantPicked";
+  static constexpr const char* FlagMastRay = "FlagMastRay";
+  static constexpr const char* MachineShout = "MachineShout";
+  static constexpr const char* MachineLoadWaterOnStart = "MachineLoadWaterOnStart";
+  static constexpr const char* MachineLoadElectricityOnStart = "MachineLoadElectricityOnStart";
+  static constexpr const char* ExecuteChangeWeather = "ExecuteChangeWeather";
+  static constexpr const char* StormDone = "StormDone";
+  static constexpr const char* CharacterTalkedSoldierWeather = "CharacterTalkedSoldierWeather";
+  static constexpr const char* CharacterTalkedMedic = "CharacterTalkedMedic";
+  // The front: scene state only.
+  static constexpr const char* DonkeyLeft = "DonkeyLeft";
+  static constexpr const char* BridgeExploded = "BridgeExploded";
+  static constexpr const char* EnemiesDestroyed = "EnemiesDestroyed";
+  // Resume keys (texts): the room each area door returns to.
+  static constexpr const char* LastScenePlayedAdmissions = "LastScenePlayedAdmissions";
+  static constexpr const char* LastScenePlayedWar = "LastScenePlayedWar";
 };
 
 }  // namespace game

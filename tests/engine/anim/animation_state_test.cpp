@@ -377,6 +377,57 @@ TEST_F(AnimationStateTest, UnknownAnimationIsLoggedOnceAndCompletesSoWaitersGoOn
   EXPECT_EQ(journal.Count("complete:spin"), 1) << "a zero-length loop completes once, not every frame";
 }
 
+TEST_F(AnimationStateTest, SevenTracksRunSideBySideWithZeroMixEventsAndCompletions) {
+  // A figure the way the busiest rooms drive one: an idle, a talk, a prop and four one-shots,
+  // each on its own track, shown at once (no blend), the events and ends steering what follows.
+  const char* anims[] = {"idle", "talk", "left", "blank", "hide-badge", "raise", "signals"};
+  for (int track = 0; track < 7; ++track) {
+    eng::TrackEntryPtr e = state.SetAnimation(track, anims[track], track < 2);
+    e->mixDuration = 0;
+  }
+  std::vector<std::string> seen;
+  bool chained = false;
+  state.GetCurrent(6)->onEvent = [&](TrackEntry&, const AnimationEvent& ev) { seen.push_back(ev.name); };
+  state.GetCurrent(5)->onComplete = [&](TrackEntry&) {
+    chained = true;
+    state.SetAnimation(5, "right", false)->mixDuration = 0;
+  };
+  EXPECT_EQ(state.TrackCount(), 7);
+  for (int track = 0; track < 7; ++track) EXPECT_EQ(state.CurrentAnimationName(track), anims[track]);
+  EXPECT_EQ(state.GetCurrent(3)->mixingFrom(), nullptr);
+  Run(0.6f);
+  EXPECT_TRUE(chained);
+  EXPECT_EQ(state.CurrentAnimationName(5), "right");
+  EXPECT_EQ(seen, (std::vector<std::string>{"start", "middle"}));
+  Run(0.5f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"start", "middle", "end"}));
+  // The looping ones go on; the one-shots hold their last frame.
+  EXPECT_EQ(state.CurrentAnimationName(0), "idle");
+  EXPECT_EQ(state.CurrentAnimationName(1), "talk");
+  EXPECT_TRUE(state.GetCurrent(3)->isComplete());
+}
+
+TEST_F(AnimationStateTest, ARandomLoopIsAOneShotQueuedAgainFromItsCompletionWithADelay) {
+  // The thunder's way: "lightnings" after a delay, and on its end queued again.
+  int completions = 0;
+  std::function<void()> again = [&] {
+    eng::TrackEntryPtr e = state.AddAnimation(3, "blank", false, 0.5f);
+    e->onComplete = [&](TrackEntry&) {
+      ++completions;
+      again();
+    };
+  };
+  again();
+  Run(0.4f);
+  EXPECT_GT(state.GetCurrent(3)->delay(), 0.f) << "it waits, showing nothing";
+  EXPECT_EQ(completions, 0);
+  Run(0.5f);
+  EXPECT_EQ(completions, 1);
+  // Each round is the 0.5 s wait and the 0.3 s shot.
+  Run(2.5f);
+  EXPECT_EQ(completions, 4);
+}
+
 TEST(AnimationStateNoData, EverythingIsSafeWithoutASkeleton) {
   AnimationState state;
   eng::log::Capture log;
