@@ -47,7 +47,7 @@ bool DrawLine(ExamStrokes& e, const std::vector<Vec2>& points) {
   return solved;
 }
 
-const float L = 0.28f - 1.7f, C = 0.28f, R = 0.28f + 1.7f;     // columns
+const float L = 0.28f - 1.7f, R = 0.28f + 1.7f;  // the outer columns (no stroke turns on the middle one)
 const float T = 0.33f + 1.7f, M = 0.33f, B = 0.33f - 1.7f;     // rows
 // The classic answer: along the top and beyond, back down the diagonal and beyond, up the
 // left side, down the other diagonal.
