@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/registry.h"
 #include "game/missions/war/war_camp_manager.h"
 #include "game/missions/war/war_infirmary_manager.h"
 #include "game/missions/war/war_kitchen_manager.h"
@@ -74,6 +75,14 @@ TEST_F(WarFrontCampTest, TheTentTalksUntilWashedThenLeadsIntoTheKitchen) {
   camp->ClickTent();
   Seconds(1.5f);
   EXPECT_EQ(Scene(), "WarKitchen");
+}
+
+TEST_F(WarFrontCampTest, NothingInTheCampCanWipeTheCase) {
+  // The handler that deleted every flag of the case is not offered to scene data at all.
+  const eng::TypeInfo* camp = eng::Registry::Instance().Find("WarCampManager");
+  ASSERT_NE(camp, nullptr);
+  EXPECT_FALSE(camp->HasMethod("DeletePrefs"));
+  EXPECT_TRUE(camp->HasMethod("ClickTent"));
 }
 
 TEST_F(WarFrontCampTest, TheCampAnswersWhatCannotBeUsed) {
