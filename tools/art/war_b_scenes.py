@@ -110,7 +110,7 @@ def box_zoom():
                                                                 {"type": "Button", "onClick": f"{m}.ClickButton({-(i + 1)})"}]))
     canvas = {"name": "BoxCanvas", "layer": "ui", "components": [{"type": "Canvas", "sortingOrder": 1}],
               "children": [{"name": "Wheels", "children": wheels}]}
-    objects = [area_obj("Clock", (5.6, 2.9), (2.3, 2.3), f"{m}.ClickClock"),
+    objects = [area_obj("BoxClock", (5.6, 2.9), (2.3, 2.3), f"{m}.ClickClock"),
                area_obj("Numbers", (-3.3, 3.1), (6.0, 1.4), f"{m}.ClickNumbers"),
                arrow("Back", m, "Back", (-8.6, -4.0), "Down"), canvas]
     write_json("Scenes/WarBoxZoom.json", scene(f"{d}/WarBoxZoomBackground", objects, [], [], [], [], m))
