@@ -8,9 +8,11 @@
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/audio/sounds_manager.h"
+#include "game/localization/localization_manager.h"
 #include "game/scene/drag_threshold.h"
 #include "game/scene/room_links.h"
 #include "game/state/general.h"
+#include "game/state/prefs_keys.h"
 #include "game/state/cases.h"
 #include "game/state/tools_state.h"
 
@@ -74,8 +76,13 @@ eng::Routine BaseManager::UpdateThresholdLater() {
 }
 
 void BaseManager::StartMissionBase(bool showIcons) {
+  if (!LocalizationManager::GetInstance().script()) LocalizationManager::Reload(Tools::GetCurrentMission());
   if (showIcons) RoomLinks::ShowIcons();
   gridManager = RoomLinks::Grid();
+}
+
+void BaseManager::EnterCase(std::string_view caseName) {
+  if (Tools::GetCurrentMission() != caseName) Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, caseName);
 }
 
 void BaseManager::EnterRoom(std::initializer_list<std::string_view> extraSceneKeys) {

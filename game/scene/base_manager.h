@@ -126,9 +126,14 @@ class BaseManager : public eng::Component {
   void RunGenericIdleForced(eng::SkeletonAnimation* skeleton, int idls, int indexForced, float maxDelay);
 
  protected:
-  // The first frame of every mission base: the HUD icons (unless showIcons is false), and the
-  // grid inside the HUD as gridManager.
+  // The first frame of every mission base: the case's lines if none are loaded (a room reached
+  // without the machine: a resumed game, a test start; without them no trigger can close the
+  // case), the HUD icons (unless showIcons is false), and the grid inside the HUD as
+  // gridManager.
   void StartMissionBase(bool showIcons = true);
+  // For a mission base's Awake: a room started straight in (a test, --scene) makes its case the
+  // current mission, as the machine would, before the base reads it.
+  static void EnterCase(std::string_view caseName);
 
   // ---- the room's vocabulary
   // Records the room as the mission's resume point ("LastScenePlayedGlobal" + mission and
@@ -159,6 +164,33 @@ class BaseManager : public eng::Component {
   // Switches the element on and fades it in over 0.5 s.
   void FadeInElement(std::string_view name) const;
   void PlaySound(SoundFx sound) const;
+  static void PlaySoundAt(SoundFx sound, float volume);
+
+  // The sprite of that name under "Items" or, failing that, "SceneElements" (nullptr if none).
+  eng::GameObject* Sprite(std::string_view name) const;
+  // For RestoreSceneState: the sprite clear at once and off (a later fade-in brings it back).
+  void HideSprite(std::string_view name) const;
+  // A sprite and its marker gone.
+  void HideSpriteAndSpot(std::string_view name) const;
+  // The sprite on and in over 0.5 s, under whichever container holds it.
+  void FadeInSprite(std::string_view name) const;
+  // The object at `path` ("Characters/Captain"): the first segment active, the rest active or
+  // not (a character switched off on restore is switched on again later). A plain name is
+  // looked for anywhere in the room, active or not.
+  eng::GameObject* FindObject(std::string_view path) const;
+  // The skeleton of the object at `path`; logged and nullptr if missing.
+  eng::SkeletonAnimation* FindSkeleton(std::string_view path) const;
+  // Switches the object at `path` (a character, a tappable) off or on, if it exists.
+  void SetObjectActive(std::string_view path, bool active) const;
+  void Deactivate(std::string_view path) const { SetObjectActive(path, false); }
+  // One frame of the talk hook: track 1 follows whether the opponent is talking.
+  void SyncTalk(eng::SkeletonAnimation* skeleton) const;
+  // Plays `anim` on a track of a skeleton (nothing when the skeleton is missing); a mix of 0
+  // when `snap` (a restore shows the end state at once).
+  static void Play(eng::SkeletonAnimation* skeleton, int track, std::string_view anim, bool loop, bool snap = false);
+  // Whatever is said or spoken ends: the presenter's empty tap, every voice-over gone. Safe
+  // where no HUD exists (it builds none).
+  static void DestroySounds();
 
  private:
   void UpdateThreshold();

@@ -15,16 +15,11 @@
 namespace game {
 
 void FireBaseManager::Awake() {
-  if (Tools::GetCurrentMission() != FireCase::Name) {
-    Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, FireCase::Name);
-  }
+  EnterCase(FireCase::Name);
   BaseManager::Awake();
 }
 
 void FireBaseManager::Start() {
-  // A room reached without the machine (a resumed game, a test start) still needs the case's
-  // lines.
-  if (!LocalizationManager::GetInstance().script()) LocalizationManager::Reload(Tools::GetCurrentMission());
   StartMissionBase(world().activeSceneName() != FireScenes::FireDoors);
   StartSparks();
   if (FireEnding::Pending()) RunEnding();
@@ -61,25 +56,6 @@ eng::Routine FireBaseManager::Ending() {
   endingRunning_ = false;
   endingLock_.Release();
   FireEnding::Close();
-}
-
-void FireBaseManager::DestroySounds() {
-  if (HUD* hud = HUD::Instance()) hud->ClickEmpty();
-  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->DestroyAllVoiceOvers();
-}
-
-eng::GameObject* FireBaseManager::Sprite(std::string_view name) const {
-  if (eng::GameObject* item = ItemObject(name)) return item;
-  return Element(name);
-}
-
-void FireBaseManager::HideSprite(std::string_view name) const {
-  if (eng::GameObject* o = Sprite(name)) Tools::InitSpriteFadedOut(o);
-}
-
-void FireBaseManager::HideSpriteAndSpot(std::string_view name) const {
-  HideSprite(name);
-  ShowSpot(name, false);
 }
 
 }  // namespace game

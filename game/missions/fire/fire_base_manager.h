@@ -39,21 +39,11 @@ class FireBaseManager : public BaseManager {
   void RunEnding();
   bool EndingRunning() const { return endingRunning_; }
 
-  // Whatever is said or spoken ends: the presenter's empty tap, every voice-over gone.
-  static void DestroySounds();
-
   // Rooms list the base's data fields in their own Describe.
   template <class Room>
   static void DescribeFireBase(eng::TypeBuilder<Room>& t) {
     t.template Field<std::string>("sparks", &FireBaseManager::sparks);
   }
-
- protected:
-  // The sprite of that name under "Items" or, failing that, "SceneElements" (nullptr if none).
-  eng::GameObject* Sprite(std::string_view name) const;
-  // For RestoreSceneState: the sprite clear at once and off (a later fade-in brings it back).
-  void HideSprite(std::string_view name) const;
-  void HideSpriteAndSpot(std::string_view name) const;
 
  private:
   eng::Routine Ending();

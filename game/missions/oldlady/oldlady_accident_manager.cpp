@@ -59,7 +59,7 @@ void OldLadyAccidentManager::RestoreSceneState() {
     HideSprite(OldLady::Blood);
     HideSprite(OldLady::Belt);
   }
-  if (Recognised()) PlayOnce(manStreet, kBagTrack, "bag-off");
+  if (Recognised()) Play(manStreet, kBagTrack, "bag-off", false);
 }
 
 // ---- the man
@@ -78,7 +78,7 @@ void OldLadyAccidentManager::ClickMan() {
 
 void OldLadyAccidentManager::ShowManStreetOptions() { RoomLinks::ShowOptions("man.street.options"); }
 
-void OldLadyAccidentManager::ExitManStreetConversation() { PlayOnce(manStreet, kTalkTrack, "talk-stop"); }
+void OldLadyAccidentManager::ExitManStreetConversation() { Play(manStreet, kTalkTrack, "talk-stop", false); }
 
 void OldLadyAccidentManager::ExitManBagStreetConversation() {
   ExitManStreetConversation();

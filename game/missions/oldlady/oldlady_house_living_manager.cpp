@@ -51,16 +51,16 @@ void OldLadyHouseLivingManager::RestoreSceneState() {
   InitPickableObject(OldLady::BlankPaper);
   if (Holds(OldLady::Identikit)) HideSpriteAndSpot(OldLady::BlankPaper);  // drawn on, and kept
   if (Flag(PrefsKeysOldLady::ValerianPlantUsed)) {
-    PlayOnce(cat, kBallTrack, "ball-in");
+    Play(cat, kBallTrack, "ball-in", false);
     // The ball lies by the cat; the card piece still sticks out of it until it is taken.
     const bool pieceTaken = Flag(PrefsKeysOldLady::PaperPiece2Used) || Holds(OldLady::PaperPiece2) ||
                             Holds(OldLady::ChristmassCard);
-    PlayOnce(cat, kPaperTrack, pieceTaken ? "paper-off" : "paper-on");
+    Play(cat, kPaperTrack, pieceTaken ? "paper-off" : "paper-on", false);
     HideSpriteAndSpot(OldLady::Tuna);
   } else {
     Deactivate(OldLady::HairyBall);
     ShowSpot(OldLady::HairyBall, false);
-    PlayOnce(cat, kBallTrack, "ball-out");
+    Play(cat, kBallTrack, "ball-out", false);
   }
   if (Holds(OldLady::Tuna) || Holds(OldLady::TunaPlant)) HideSpriteAndSpot(OldLady::Tuna);
   if (Holds(OldLady::ChristmassCard)) HideSpriteAndSpot(OldLady::PaperPiece1);
@@ -81,7 +81,7 @@ void OldLadyHouseLivingManager::ClickHairyBall() {
     return;
   }
   GameShout("comment.pick.up.paper.from.hair");
-  PlayOnce(cat, kPaperTrack, "paper-off");
+  Play(cat, kPaperTrack, "paper-off", false);
   PickUpItem(OldLady::PaperPiece2, false);
 }
 
@@ -103,7 +103,7 @@ void OldLadyHouseLivingManager::ShowCatOptions() {
                          {Flag(PrefsKeysOldLady::ValerianPlantUsed) ? "cat.options.1" : "cat.options.4"});
 }
 
-void OldLadyHouseLivingManager::ExitCatConversation() { PlayOnce(cat, kTalkTrack, "talk-stop"); }
+void OldLadyHouseLivingManager::ExitCatConversation() { Play(cat, kTalkTrack, "talk-stop", false); }
 
 void OldLadyHouseLivingManager::Exit() { LoadScene(OldLadyScenes::OldLadyHouseRoom, SoundFx::WoodDoorOpen); }
 
@@ -118,10 +118,10 @@ void OldLadyHouseLivingManager::FeedCat() {
     lock_.Release();
     return;
   }
-  PlayOnce(cat, kPaperTrack, "paper-on");
+  Play(cat, kPaperTrack, "paper-on", false);
   eng::TrackEntryPtr eating = cat->SetAnimation(kBallTrack, "sequence", false);
   eating->onComplete = [this](eng::TrackEntry&) {
-    PlayOnce(cat, kBallTrack, "ball-in");
+    Play(cat, kBallTrack, "ball-in", false);
     Tools::SetObjectActive(OldLady::HairyBall, "SceneElements");
     Tools::SetSpotlightActive(OldLady::HairyBall);
     lock_.Release();

@@ -32,7 +32,7 @@ void OldLadyPostWeddingManager::TalkTo(int guest) {
 
 void OldLadyPostWeddingManager::ExitGuestConversation() {
   currentTalker = nullptr;
-  for (eng::SkeletonAnimation* guest : guests) PlayOnce(guest, kTalkTrack, "talk-stop");
+  for (eng::SkeletonAnimation* guest : guests) Play(guest, kTalkTrack, "talk-stop", false);
 }
 
 void OldLadyPostWeddingManager::ExitGuestConversationBelvina() {

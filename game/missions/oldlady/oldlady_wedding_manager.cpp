@@ -39,7 +39,7 @@ void OldLadyWeddingManager::ClickFather() {
 
 void OldLadyWeddingManager::ShowFatherOptions() { RoomLinks::ShowOptions("father.options"); }
 
-void OldLadyWeddingManager::ExitFatherConversation() { PlayOnce(father, kTalkTrack, "talk-stop"); }
+void OldLadyWeddingManager::ExitFatherConversation() { Play(father, kTalkTrack, "talk-stop", false); }
 
 void OldLadyWeddingManager::Success() {
   SetFlagAndProgress(PrefsKeysOldLady::TalkedFatherSuccess);

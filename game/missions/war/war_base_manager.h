@@ -3,18 +3,11 @@
 // HUD's inventory grid. Rooms override Start, call this first, then EnterRoom() (admission
 // rooms and front rooms add their area's resume key: EnterAdmissionRoom / EnterFrontRoom).
 //
-// It also holds the words the War rooms share: hiding a sprite and its marker the way a
-// restore does, finding a character's skeleton, the talk hook, the door check of the front,
-// and handing over an item the story gives, which is never lost to a full briefcase.
+// It also holds the door check of the front, and handing over an item the story gives, which
+// is never lost to a full briefcase.
 #include <string_view>
 
-#include "game/audio/sound_ids.h"
 #include "game/scene/base_manager.h"
-
-namespace eng {
-class GameObject;
-class SkeletonAnimation;
-}  // namespace eng
 
 namespace game {
 
@@ -40,31 +33,6 @@ class WarBaseManager : public BaseManager {
   // The same for an item that replaces one held (a bucket filled, a pole spent): `spent` goes
   // only once `given` is in, and makes the room for it when the briefcase is full.
   static bool GiveItemFor(std::string_view given, std::string_view spent);
-
-  // The sprite of that name under "Items" or, failing that, "SceneElements" (nullptr if none).
-  eng::GameObject* Sprite(std::string_view name) const;
-  // For RestoreSceneState: the sprite clear at once and off (a later fade-in brings it back).
-  void HideSprite(std::string_view name) const;
-  // A sprite and its marker gone.
-  void HideSpriteAndSpot(std::string_view name) const;
-  // The sprite on and in over 0.5 s, under whichever container holds it.
-  void FadeInSprite(std::string_view name) const;
-  // The object at `path` ("Characters/Captain"): the first segment active, the rest active or
-  // not. A plain name is looked for anywhere in the room, active or not.
-  eng::GameObject* FindObject(std::string_view path) const;
-  // The skeleton of the object at `path`; logged and nullptr if missing.
-  eng::SkeletonAnimation* FindSkeleton(std::string_view path) const;
-  // One frame of the talk hook: track 1 follows whether the opponent is talking.
-  void SyncTalk(eng::SkeletonAnimation* skeleton) const;
-  // Whatever is said or spoken ends: the presenter's empty tap, every voice-over gone.
-  static void DestroySounds();
-  // Switches the object at `path` (a character, a tappable) off or on, if it exists.
-  void Deactivate(std::string_view path) const { SetObjectActive(path, false); }
-  void SetObjectActive(std::string_view path, bool active) const;
-  // Plays `anim` on a track of a skeleton (nothing when the skeleton is missing); a mix of 0
-  // when `snap` (a restore shows the end state at once).
-  static void Play(eng::SkeletonAnimation* skeleton, int track, std::string_view anim, bool loop, bool snap = false);
-  static void PlaySoundAt(SoundFx sound, float volume);
 };
 
 }  // namespace game
