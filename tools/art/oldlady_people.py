@@ -1,16 +1,10 @@
 """Front-view people of the OldLady school and wedding rooms: one parts kit, dressed per character."""
+import people_kit
+from people_kit import g, vbk
 from svgkit import OUT, Skeleton
 
 S = f'stroke="{OUT}" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"'
 SKIN = '#e3aa7e'
-
-
-def g(k, body):
-    return f'<g transform="scale({k})">{body}</g>'
-
-
-def vbk(vb, k):
-    return tuple(round(v * k) for v in vb)
 
 
 class Person:
@@ -23,11 +17,7 @@ class Person:
         self.sk = Skeleton(name, art, [round(-170 * k), 0, round(340 * k), round(560 * k)])
         self.k = k
         sk = self.sk
-        sk.bone("body", "root", (0, 0))
-        sk.bone("arm", "body", (round(78 * k), round(352 * k)))
-        sk.bone("head", "body", (0, round(385 * k)))
-        sk.bone("eyes", "head", (0, 0))
-        sk.bone("mouth", "head", (0, 0))
+        people_kit.bones(sk, k)
         if dress:
             lower = (f'<rect x="-40" y="-110" width="22" height="100" fill="{skin}" {S}/>'
                      f'<rect x="18" y="-110" width="22" height="100" fill="{skin}" {S}/>'
@@ -66,31 +56,14 @@ class Person:
         ev = (-60, -115, 120, 70)
         sk.part("eyes", "eyes", vbk(ev, k), g(k, eyes))
         sk.part("eyes-blink", "eyes_blink", vbk(ev, k), g(k, blink))
-        mouth = f'<path d="M-16 -28 Q0 -16 16 -28" fill="none" {S} stroke-width="4"/>'
-        mouth_open = (f'<path d="M-17 -30 Q0 -32 17 -30 Q14 -8 0 -8 Q-14 -8 -17 -30 Z" fill="#8c2e3c" {S} stroke-width="4"/>'
-                      f'<path d="M-8 -13 Q0 -19 8 -13 Q4 -9 0 -9 Q-4 -9 -8 -13 Z" fill="#e8746e"/>')
-        mv = (-40, -50, 80, 50)
-        sk.part("mouth", "mouth", vbk(mv, k), g(k, mouth))
-        sk.part("mouth-open", "mouth_open", vbk(mv, k), g(k, mouth_open))
-        sk.slot("body", "body", "body")
-        sk.slot("arm", "arm", "arm")
-        sk.slot("head", "head", "head")
-        sk.slot("eyes", "eyes", "eyes")
-        sk.slot("mouth", "mouth", "mouth")
-        if front:
-            sk.part("front", "front", vbk((-130, -230, 260, 250), k), g(k, front))
-            sk.slot("front", "head", "front")
+        people_kit.mouths(sk, k)
+        people_kit.slots(sk, k, front, (-130, -230, 260, 250))
 
     def standard_anims(self, idles):
         """idle-1 .. idle-<idles> (not looping, for the generic idle), talk, talk-stop."""
         k = self.k
-        blink = lambda t: [[0, "eyes"], [t, "eyes-blink"], [t + 0.12, "eyes"]]
-        lib = [
-            ("idle-1", 2.4, {"body": {"scale": [[0, [1, 1]], [1.2, [1.01, 1.015]], [2.4, [1, 1]]]}},
-             {"eyes": {"attachment": blink(1.6)}}),
-            ("idle-2", 3.0, {"head": {"rotation": [[0, 0], [0.5, 7], [2.2, 7], [2.7, 0]]},
-                             "eyes": {"position": [[0, [0, 0]], [0.5, [round(-6 * k), 0]], [2.2, [round(-6 * k), 0]], [2.7, [0, 0]]]}},
-             {"eyes": {"attachment": blink(2.8)}}),
+        blink = people_kit.blink
+        lib = people_kit.first_idles(k) + [
             ("idle-3", 2.6, {"arm": {"rotation": [[0, 0], [0.5, 55], [0.8, 45], [1.1, 55], [1.4, 45], [1.9, 0]]}},
              {"mouth": {"attachment": [[0, "mouth"], [0.5, "mouth-open"], [1.6, "mouth"]]}}),
             ("idle-4", 2.4, {"body": {"position": [[0, [0, 0]], [0.3, [0, round(8 * k)]], [0.6, [0, 0]], [0.9, [0, round(8 * k)]], [1.2, [0, 0]]]},
@@ -99,9 +72,7 @@ class Person:
         ]
         for name, d, bones, slots in lib[:idles]:
             self.sk.anim(name, d, bones, slots)
-        self.sk.anim("talk", 0.4, {"head": {"rotation": [[0, 0], [0.1, 2], [0.2, 0], [0.3, 2], [0.4, 0]]}},
-                     {"mouth": {"attachment": [[0, "mouth-open"], [0.1, "mouth"], [0.2, "mouth-open"], [0.3, "mouth"]]}})
-        self.sk.anim("talk-stop", 0.1, {"head": {"rotation": [[0, 0]]}}, {"mouth": {"attachment": [[0, "mouth"]]}})
+        people_kit.talk(self.sk)
         self.sk.save()
 
 

@@ -1,14 +1,8 @@
 """Front-view people of the War front: one parts kit (body, arm, head, eyes, mouth, hat), dressed per character."""
+import people_kit
+from people_kit import g, vbk
 from svgkit import OUT, Skeleton
 from war_b_kit import HELMET, OLIVE, OLIVE_DARK, SKIN, S5 as S
-
-
-def g(k, body):
-    return f'<g transform="scale({k})">{body}</g>'
-
-
-def vbk(vb, k):
-    return tuple(round(v * k) for v in vb)
 
 
 def helmet(colour=HELMET):
@@ -27,11 +21,7 @@ class Person:
         self.sk = Skeleton(name, art, [round(-170 * k), 0, round(340 * k), round(600 * k)])
         self.k = k
         sk = self.sk
-        sk.bone("body", "root", (0, 0))
-        sk.bone("arm", "body", (round(78 * k), round(352 * k)))
-        sk.bone("head", "body", (0, round(385 * k)))
-        sk.bone("eyes", "head", (0, 0))
-        sk.bone("mouth", "head", (0, 0))
+        people_kit.bones(sk, k)
         lower = (f'<path d="M-52 -215 L-48 -14 L-8 -14 L-4 -150 L4 -150 L8 -14 L48 -14 L52 -215 Z" fill="{bottom}" {S}/>'
                  if legs else '')
         shoes_svg = (f'<ellipse cx="-30" cy="-10" rx="32" ry="14" fill="{shoes}" {S}/>'
@@ -68,33 +58,13 @@ class Person:
         sk.part("eyes", "eyes", vbk(ev, k), g(k, eyes))
         sk.part("eyes-blink", "eyes_blink", vbk(ev, k), g(k, blink))
         sk.part("eyes-look", "eyes_look", vbk(ev, k), g(k, look))
-        mouth = f'<path d="M-16 -28 Q0 -16 16 -28" fill="none" {S} stroke-width="4"/>'
-        mouth_open = (f'<path d="M-17 -30 Q0 -32 17 -30 Q14 -8 0 -8 Q-14 -8 -17 -30 Z" fill="#8c2e3c" {S} stroke-width="4"/>'
-                      f'<path d="M-8 -13 Q0 -19 8 -13 Q4 -9 0 -9 Q-4 -9 -8 -13 Z" fill="#e8746e"/>')
-        mouth_o = f'<ellipse cx="0" cy="-22" rx="10" ry="12" fill="#8c2e3c" {S} stroke-width="4"/>'
-        mv = (-40, -50, 80, 50)
-        sk.part("mouth", "mouth", vbk(mv, k), g(k, mouth))
-        sk.part("mouth-open", "mouth_open", vbk(mv, k), g(k, mouth_open))
-        sk.part("mouth-o", "mouth_o", vbk(mv, k), g(k, mouth_o))
-        sk.slot("body", "body", "body")
-        sk.slot("arm", "arm", "arm")
-        sk.slot("head", "head", "head")
-        sk.slot("eyes", "eyes", "eyes")
-        sk.slot("mouth", "mouth", "mouth")
-        if front:
-            sk.part("front", "front", vbk((-130, -240, 260, 260), k), g(k, front))
-            sk.slot("front", "head", "front")
+        people_kit.mouths(sk, k, surprised=True)
+        people_kit.slots(sk, k, front, (-130, -240, 260, 260))
 
     def idles(self, n):
         """idle-1 .. idle-n, not looping, for the generic idle (breath, glance, salute)."""
         k = self.k
-        blink = lambda t: [[0, "eyes"], [t, "eyes-blink"], [t + 0.12, "eyes"]]
-        lib = [
-            ("idle-1", 2.4, {"body": {"scale": [[0, [1, 1]], [1.2, [1.01, 1.015]], [2.4, [1, 1]]]}},
-             {"eyes": {"attachment": blink(1.6)}}),
-            ("idle-2", 3.0, {"head": {"rotation": [[0, 0], [0.5, 7], [2.2, 7], [2.7, 0]]},
-                             "eyes": {"position": [[0, [0, 0]], [0.5, [round(-6 * k), 0]], [2.2, [round(-6 * k), 0]], [2.7, [0, 0]]]}},
-             {"eyes": {"attachment": blink(2.8)}}),
+        lib = people_kit.first_idles(k) + [
             ("idle-3", 2.6, {"arm": {"rotation": [[0, 0], [0.5, 150], [2.0, 150], [2.5, 0]]}},
              {"mouth": {"attachment": [[0, "mouth"], [0.5, "mouth-open"], [1.6, "mouth"]]}}),
         ]
@@ -102,6 +72,4 @@ class Person:
             self.sk.anim(name, d, bones, slots)
 
     def talk(self):
-        self.sk.anim("talk", 0.4, {"head": {"rotation": [[0, 0], [0.1, 2], [0.2, 0], [0.3, 2], [0.4, 0]]}},
-                     {"mouth": {"attachment": [[0, "mouth-open"], [0.1, "mouth"], [0.2, "mouth-open"], [0.3, "mouth"]]}})
-        self.sk.anim("talk-stop", 0.1, {"head": {"rotation": [[0, 0]]}}, {"mouth": {"attachment": [[0, "mouth"]]}})
+        people_kit.talk(self.sk)
