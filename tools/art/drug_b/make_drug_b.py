@@ -4,6 +4,7 @@ recorder and remote panels and the case's inventory pictures. Run from anywhere;
 import items
 import kitchen
 import living
+import panels
 import party_people
 import pill
 import scenes
@@ -15,3 +16,4 @@ if __name__ == '__main__':
     living.build()
     kitchen.build()
     scenes.build()
+    panels.build()
