@@ -49,9 +49,8 @@ def room_background():
     b += ell(880, 596, 90, 18, '#8a8fa6', 5) + ell(880, 590, 70, 10, '#6f7388', 0)
     b += rect(1180, 600, 400, 200, '#5f7fb4', 6, 14) + rect(1160, 520, 40, 290, DP['woodDark'], 6, 8)
     b += ell(1260, 600, 80, 30, '#ffffff', 6) + path('M1320 600 L1580 600 L1580 700 Q1450 720 1320 690z', '#f2b13a', 5)
-    # a chair by the desk and a rug
+    # a rug
     b += ell(860, 960, 380, 70, '#d9534a', 6, 'fill-opacity="0.85"') + ell(860, 960, 300, 48, 'none', 4, 'stroke="#fbf3dc" stroke-dasharray="14 12"')
-    b += rect(430, 560, 120, 20, '#d9534a', 5, 6) + rect(440, 580, 100, 120, '#d9534a', 5, 8) + line(450, 700, 440, 800, 8) + line(530, 700, 540, 800, 8)
     svg(f'{D}/DrugJointRoomBackground', 1920, 1080, b,
         'The dorm room: a window on the left, posters, a shelf, a desk with an ashtray, a bed, the vent and the door. 1920x1080.')
 
@@ -90,7 +89,7 @@ def joint_room():
                 obj('WindowClose', p(330, 340), (6.6, 5.6), f'{D}/WindowClose', 3),
                 obj('NylonTape', p(1400, 215), (2.6, 1.7), f'{D}/NylonTape', 4),
                 obj('TowellWet', p(1740, 790), (2.6, 0.7), f'{D}/TowellWet', 5),
-                obj('JointDead', p(880, 560), (2.6, 1.0), f'{D}/JointDead', 6),
+                obj('JointDead', p(880, 555), (3.1, 1.2), f'{D}/JointDead', 6),
                 obj('RecorderShadow', p(1110, 374), (2.0, 0.4), f'{D}/RecorderShadow', 4)]
     items = [item_obj('Batteries', p(680, 570), (0.9, 0.9), R, 'PickupBatteries'),
              item_obj('Recorder', p(1110, 320), (1.6, 1.6), R, 'PickupRecorder'),
