@@ -84,7 +84,7 @@ def hallway():
         if skins[k % 3]:
             leaf["components"][0]["skin"] = skins[k % 3]
         leaves.append(leaf)
-    chars = [skel('Janitor', p(1230, 1010), 'DrugJanitor', 'idle-1', 7, f'{HM}.ClickJanitor', (2.2, 4.8), (0, 2.4), loop=False),
+    chars = [skel('Janitor', p(1230, 1010), 'DrugJanitor', 'idle-1', 7, f'{HM}.ClickJanitor', (2.2, 4.8), (0, 2.3), loop=False),
              {"name": "Leaves", "children": leaves}]
     spots = [spot('JanitorSpot', p(1230, 700)), spot('WindowSpot', p(310, 330)), spot('FloorSpot', p(700, 920)),
              spot('OfficeDoorSpot', p(880, 520)), spot('ServiceRoomDoorSpot', p(1560, 520))]
@@ -129,7 +129,7 @@ def office():
     chars = [dict(skel('Cocaine', p(990, 700), 'DrugCocaine', 'idle-1', 7, f'{OM}.ClickCocaine', (3.0, 1.5), (0, 0.6), loop=False),
                   scale=[1.3, 1.3]),
              dict(skel('Fan', p(470, 560), 'DrugFan', 'movement', 6), scale=[1.25, 1.25]),
-             dict(skel('Bird', p(1690, 542), 'DrugBird', 'idle-1', 7, f'{OM}.ClickBird', (1.5, 1.8), (0.1, 0.9), loop=False),
+             dict(skel('Bird', p(1690, 542), 'DrugBird', 'idle-1', 7, f'{OM}.ClickBird', (1.5, 1.8), (0.1, 0.8), loop=False),
                   scale=[1.2, 1.2])]
     spots = [spot('CocaineSpot', p(990, 580)), spot('BirdSpot', p(1690, 440)), spot('WindowSpot', p(1420, 300)),
              spot('DoorSpot', p(180, 520)), spot('CutterSpot', p(1200, 660)), spot('TapeSpot', p(580, 520))]

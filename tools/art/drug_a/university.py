@@ -157,7 +157,7 @@ def lawn():
              with_skin(skel('Man1', p(1090, 700), 'DrugStudent', 'idle-1', 5, loop=False), 'man1', 0.7),
              with_skin(skel('Man2', p(1210, 705), 'DrugStudent', 'idle-1', 5, loop=False), 'man2', 0.7),
              with_skin(skel('Man5', p(1820, 920), 'DrugStudent', 'idle-1', 7, loop=False), 'man5', 0.95),
-             with_skin(skel('Student', p(1230, 1030), 'DrugStudent', 'idle-1', 8, f'{X}.ClickMan', (2.2, 4.6), (0, 2.3), loop=False),
+             with_skin(skel('Student', p(1230, 1030), 'DrugStudent', 'idle-1', 8, f'{X}.ClickMan', (2.2, 4.6), (0, 2.2), loop=False),
                        'student', 1.0)]
     roots = [obj('GoBack', p(320, 560), None, cb=f'{X}.GoBack', col=(1.8, 2.6))]
     spots = [spot('StudentSpot', p(1230, 700)), spot('GoBackSpot', p(320, 560))]
