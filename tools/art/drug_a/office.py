@@ -85,7 +85,7 @@ def hallway():
         if skins[k % 3]:
             leaf["components"][0]["skin"] = skins[k % 3]
         leaves.append(leaf)
-    chars = [skel('Janitor', p(1230, 1010), 'DrugJanitor', 'idle-1', 7, f'{HM}.ClickJanitor', (2.2, 4.8), (0, 2.3), loop=False),
+    chars = [skel('Janitor', p(1230, 1010), 'DrugJanitor', 'idle-1', 7, f'{HM}.ClickJanitor', (2.2, 4.8), (0, 2.3)),
              {"name": "Leaves", "children": leaves}]
     spots = [spot('JanitorSpot', p(1230, 700)), spot('WindowSpot', p(310, 330)), spot('FloorSpot', p(700, 920)),
              spot('OfficeDoorSpot', p(880, 520)), spot('ServiceRoomDoorSpot', p(1560, 520))]
