@@ -70,7 +70,7 @@ def hallway_background():
 
 def hallway():
     hallway_background()
-    elements = [obj('Leaves', p(330, 860), (3.6, 1.0), f'{HD}/Leaves', 3),
+    elements = [obj('Leaves', p(440, 880), (3.6, 1.0), f'{HD}/Leaves', 3),
                 obj('MosquitoNet', p(310, 330), (4.6, 4.2), f'{HD}/MosquitoNet', 4),
                 obj('Sign', p(1440, 720), (1.6, 2.1), f'{HD}/Sign', 5)]
     roots = [obj('Window', p(310, 330), None, cb=f'{HM}.ClickWindow', col=(4.4, 3.9)),
