@@ -311,7 +311,7 @@ void HUD::Update() {
 void HUD::HandleKeys() {
   eng::Input& input = engine().input();
   // An open puzzle panel takes Escape for itself (it closes).
-  if (input.GetKeyUp(SDLK_ESCAPE) && !IsTutorial() && !PuzzlePanel::AnyOpen()) {
+  if (input.GetKeyUp(eng::keys::Escape) && !IsTutorial() && !PuzzlePanel::AnyOpen()) {
     if (NamedObjects::DestroyNamed("ConfirmHelpModal")) return;
     if (Showing) {
       HideInventory(false);
