@@ -44,6 +44,7 @@ TEST_F(DrugFrameTest, StartingInARoomMakesDrugTheCurrentMission) {
   EXPECT_EQ(game::Tools::GetCurrentMission(), "Drug");
   EXPECT_EQ(game::Tools::GetPrefGlobalString("LastScenePlayedGlobal", ""), "DrugDoors");
   EXPECT_EQ(game::Tools::GetPrefString("LastScenePlayedGlobalDrug", ""), "DrugDoors");
+  EXPECT_EQ(game::Tools::GetPrefGlobalString("CurrentInterview", ""), "Drug") << "its end leads to its own interview";
 }
 
 TEST_F(DrugFrameTest, EachDoorCommentsFirstThenEnters) {
