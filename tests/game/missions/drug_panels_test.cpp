@@ -342,4 +342,29 @@ TEST_F(DrugPanelsTest, ItemsOnTheOpenRemoteGoThroughItsChecks) {
   EXPECT_EQ(LastShout(), "batteries.too.small");
 }
 
+TEST_F(DrugPanelsTest, ACassetteDroppedOnTheCompartmentGoesIn) {
+  auto* living = Room<game::DrugExtasisLivingManager>("DrugExtasisLivingManager");
+  SetFlag("CasetteBirdsOn");
+  RecorderModal* r = OpenRecorder();
+  Hold("CasetteMusicElectronic");
+  Use(*living, "CasetteMusicElectronic", "CasseteCoverOn");
+  EXPECT_EQ(LastShout(), "cover.is.on") << "the lid is shut";
+  EXPECT_TRUE(Holds("CasetteMusicElectronic"));
+  r->ClickCover();
+  Use(*living, "CasetteMusicElectronic", "CasseteCoverOff");
+  EXPECT_TRUE(Flag("CasetteMusicElectronicOn"));
+  EXPECT_FALSE(Flag("CasetteBirdsOn"));
+  EXPECT_TRUE(Holds("CasetteBird"));
+  EXPECT_TRUE(Visible(r->casette3));
+  EXPECT_FALSE(Visible(r->casette1));
+}
+
+TEST_F(DrugPanelsTest, TheRemoteOnTheAirConditionerOpensItsPanel) {
+  auto* living = Room<game::DrugExtasisLivingManager>("DrugExtasisLivingManager");
+  Hold("RemoteControl");
+  Use(*living, "RemoteControl", "AC");
+  EXPECT_NE(Find<RemoteControlModal>("RemoteControlModal"), nullptr);
+  EXPECT_TRUE(game::General::ShowingModal);
+}
+
 }  // namespace
