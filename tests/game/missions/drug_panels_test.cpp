@@ -12,6 +12,7 @@
 #include "game/missions/drug/drug_room_tools.h"
 #include "game/missions/drug/recorder_modal.h"
 #include "game/missions/drug/remote_control_modal.h"
+#include "game/scene/puzzle_panel.h"
 #include "game/state/cases.h"
 #include "game/state/general.h"
 #include "tests/game/missions/drug_test_fixture.h"
@@ -365,6 +366,21 @@ TEST_F(DrugPanelsTest, TheRemoteOnTheAirConditionerOpensItsPanel) {
   Use(*living, "RemoteControl", "AC");
   EXPECT_NE(Find<RemoteControlModal>("RemoteControlModal"), nullptr);
   EXPECT_TRUE(game::General::ShowingModal);
+}
+
+TEST_F(DrugPanelsTest, TheRemoteOnTheAirConditionerNeverStacksTwoPanels) {
+  auto* living = Room<game::DrugExtasisLivingManager>("DrugExtasisLivingManager");
+  OpenRemote();
+  Hold("RemoteControl");
+  Use(*living, "RemoteControl", "AC");
+  Frames(1);
+  int panels = 0;
+  for (const auto& root : world().sceneRoots()) panels += root->name == "RemoteControlModal" && !root->IsDestroyed();
+  EXPECT_EQ(panels, 1);
+  EXPECT_EQ(game::PuzzlePanel::OpenCount(), 1);
+  SetFlag("ExtasisKilled");
+  Use(*living, "RemoteControl", "AC");
+  EXPECT_EQ(LastShout(), "should.leave.ac.alone");
 }
 
 }  // namespace
