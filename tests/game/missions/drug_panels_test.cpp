@@ -317,15 +317,20 @@ TEST_F(DrugPanelsTest, TheRemoteWorksOnlyInTheLivingRoom) {
   EXPECT_EQ(Temp(), 19);
 }
 
-TEST_F(DrugPanelsTest, ClosingTheRemoteUpdatesTheAirConditionersDisplay) {
+TEST_F(DrugPanelsTest, TheAirConditionersDisplayFollowsEveryPress) {
   WorkingRemote();
   RemoteControlModal* r = OpenRemote();
-  r->ClickPlus();
-  r->ClosePanel();
-  Frames(2);
   auto* living = Room<game::DrugExtasisLivingManager>("DrugExtasisLivingManager");
   ASSERT_NE(living->temp, nullptr);
-  EXPECT_EQ(living->temp->text, "20\u00B0");
+  r->ClickPlus();
+  EXPECT_EQ(living->temp->text, "20\u00B0") << "while the panel is open";
+  r->ClickLess();
+  r->ClickLess();
+  EXPECT_EQ(living->temp->text, "18\u00B0");
+  game::Tools::SetPrefInt("ACTemp", 24);
+  r->ClosePanel();
+  Frames(2);
+  EXPECT_EQ(living->temp->text, "24\u00B0") << "and as it closes";
   EXPECT_FALSE(game::General::ShowingModal);
 }
 
