@@ -158,7 +158,10 @@ void Engine::PollEvents() {
     if (e.type == SDL_QUIT) quit_ = quitFromOutside_ = true;
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
-      if (altEnter || e.key.keysym.sym == SDLK_F11) SetFullScreen(!fullScreen());
+      if (altEnter || e.key.keysym.sym == SDLK_F11) {
+        SetFullScreen(!fullScreen());
+        if (onFullScreenKey) onFullScreenKey(fullScreen());
+      }
     }
     input_->HandleEvent(e, viewport());
   }

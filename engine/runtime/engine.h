@@ -3,6 +3,7 @@
 //   input -> pointer events -> World::Update (Start, Update, routines) -> tweens -> audio
 //   -> World::EndFrame (destroy, scene switch) -> render (windowed, or when a screenshot is asked).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,8 @@ class Engine {
   float screenDensity() const;
   void SetFullScreen(bool on);
   bool fullScreen() const;
+  // After F11 or Alt+Enter switched the display, with the new state: the game keeps the choice.
+  std::function<void(bool on)> onFullScreenKey;
   SDL_Window* window() { return window_; }
   bool windowed() const;
   // The window's size in screen pixels; nullopt without a window.
