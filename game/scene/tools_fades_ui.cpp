@@ -1,4 +1,5 @@
 // Tools: UI image and skeleton fades.
+#include <functional>
 #include <string>
 
 #include "engine/anim/skeleton_animation.h"
@@ -128,6 +129,32 @@ void FadeInSkeleton(eng::SkeletonAnimation* skeleton, eng::GameObject* obj, Fade
 }
 void FadeInSkeleton(eng::SkeletonAnimation* skeleton) {
   FadeSkeleton("FadeInSkeleton", skeleton, 1, kSkeletonFadeIn, {});
+}
+
+namespace {
+void ForEachSkeletonBelow(eng::GameObject& group, const std::function<void(eng::SkeletonAnimation&)>& each) {
+  for (const auto& child : group.children()) {
+    if (eng::SkeletonAnimation* s = child->GetComponent<eng::SkeletonAnimation>()) each(*s);
+    ForEachSkeletonBelow(*child, each);
+  }
+}
+}  // namespace
+
+void FadeInSkeletons(eng::GameObject* group, float pSpeed) {
+  if (!group) return;
+  // A fade still running the other way would undo this one.
+  ForEachSkeletonBelow(*group, [pSpeed](eng::SkeletonAnimation& s) {
+    GameEngine().tweens().KillTarget(&s.gameObject());
+    FadeInSkeleton(&s, pSpeed, &s.gameObject(), {});
+  });
+}
+
+void FadeOutSkeletons(eng::GameObject* group, float pSpeed) {
+  if (!group) return;
+  ForEachSkeletonBelow(*group, [pSpeed](eng::SkeletonAnimation& s) {
+    GameEngine().tweens().KillTarget(&s.gameObject());
+    FadeSkeleton("FadeOutSkeletons", &s, 0, SkeletonSeconds(pSpeed), {});
+  });
 }
 
 }  // namespace game::Tools

@@ -180,6 +180,11 @@ void FadeInSkeleton(eng::SkeletonAnimation* skeleton, float pSpeed, eng::GameObj
 void FadeInSkeleton(eng::SkeletonAnimation* skeleton, eng::GameObject* obj, FadeAction callback, float speed);
 void FadeInSkeleton(eng::SkeletonAnimation* skeleton, eng::GameObject* obj, FadeAction callback);
 void FadeInSkeleton(eng::SkeletonAnimation* skeleton);  // to 1 over 0.5 s
+// A group of skeletons faded as one (a layer of smoke, a crowd): every skeleton below `group`,
+// at any depth. In: each is switched on and goes to 1; out: each goes to 0 and stays on. Over
+// 0.35 s, at once when pSpeed is 0. A missing group does nothing.
+void FadeInSkeletons(eng::GameObject* group, float pSpeed);
+void FadeOutSkeletons(eng::GameObject* group, float pSpeed);
 
 // ---- hotspot markers
 void InitSpotlights();  // every marker clear at once (a room's start)

@@ -1,7 +1,7 @@
 // The Drug case's record: what the framework knows of it.
 #include "game/missions/drug/drug_case.h"
 
-#include "game/audio/sounds_manager.h"
+#include "game/missions/drug/drug_base_manager.h"
 #include "game/missions/drug/drug_names.h"
 #include "game/missions/drug/drug_panels.h"
 #include "game/missions/drug/prefs_keys_drug.h"
@@ -116,12 +116,7 @@ CaseRecord DrugRecord() {
   r.panelChecks = {PanelChecks::CheckForDrugRecorder, PanelChecks::CheckForDrugRemoteControl};
   r.leaveForEntrance = [] {
     // The rooms' music and loops do not follow the player out.
-    if (SoundsManager* sounds = SoundsManager::Instance()) {
-      sounds->DestroyAudioSource(MusicFx::ElectronicMusic);
-      sounds->DestroyAudioSource(MusicFx::ChillMusic);
-      sounds->DestroyAudioSource(SoundFx::BirdSing);
-      sounds->DestroyAudioSource(MusicFx::FanLoop);
-    }
+    DrugBaseManager::StopCaseLoops();
     Tools::LoadScene(DrugScenes::DrugDoors);
   };
   r.interview.group = "DrugGroup";

@@ -1,0 +1,116 @@
+#include "game/missions/drug/drug_hospital_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/resources.h"
+#include "engine/runtime/engine.h"
+#include "engine/ui/image.h"
+#include "game/context/game_engine.h"
+#include "game/hud/game_controller.h"
+#include "game/hud/hud.h"
+#include "game/missions/drug/prefs_keys_drug.h"
+#include "game/scene/room_links.h"
+#include "game/state/prefs_keys.h"
+#include "game/state/tools_state.h"
+
+namespace game {
+
+namespace {
+struct BlurStep {
+  const char* material;
+  const char* flag;
+  const char* comment;
+};
+// By the number of drugs done: the blur, and the comment shown once at that count.
+constexpr BlurStep kBlurSteps[] = {
+    {"Materials/Custom_BLUR_high", PrefsKeysDrug::HospitalCantSee, "hospital.cant.see"},
+    {"Materials/Custom_BLUR_med", PrefsKeysDrug::HospitalSeeBetter, "hospital.see.better"},
+    {"Materials/Custom_BLUR", PrefsKeysDrug::HospitalAlmostDone, "hospital.almost.done"},
+    {"", PrefsKeysDrug::HospitalDone, "hospital.done"},
+};
+}  // namespace
+
+int DrugHospitalManager::DrugsDone() {
+  return int(Flag(PrefsKeysDrug::JointSofocated)) + int(Flag(PrefsKeysDrug::CocaineMelted)) +
+         int(Flag(PrefsKeysDrug::ExtasisKilled));
+}
+
+std::string_view DrugHospitalManager::BlurMaterial(int drugsDone) {
+  if (drugsDone < 0 || drugsDone > 3) return {};
+  return kBlurSteps[drugsDone].material;
+}
+
+void DrugHospitalManager::ApplyBlurMaterial(eng::GameObject& overlay, std::string_view material) {
+  eng::Image* image = overlay.GetComponent<eng::Image>();
+  const nlohmann::json* j = GameEngine().resources().LoadJson(material);
+  if (!image || !j || !j->is_object()) {
+    eng::log::Warning("Blur overlay: no material \"", material, "\" (or no image to show it)");
+    return;
+  }
+  if (const auto c = j->find("color"); c != j->end() && c->is_string()) {
+    eng::Color color;
+    if (eng::ParseHexColor(c->get<std::string>(), color)) {
+      image->color = color;
+    } else {
+      eng::log::Warning("Blur material \"", material, "\": bad colour");
+    }
+  }
+  if (const auto s = j->find("sprite"); s != j->end() && s->is_string()) image->sprite = s->get<std::string>();
+}
+
+void DrugHospitalManager::Start() {
+  if (HUD* hud = HUD::Instance()) hud->HideIcons();
+  DrugBaseManager::Start();
+  man = FindSkeleton(manObject);
+  EnterRoom();
+}
+
+void DrugHospitalManager::RestoreSceneState() {
+  RunGenericIdle(man, 1, 0);
+  SetBlur(DrugsDone());
+}
+
+void DrugHospitalManager::SetBlur(int done) {
+  const BlurStep& step = kBlurSteps[done];
+  if (HUD* hud = HUD::Instance(); hud && hud->blurScreen) {
+    if (*step.material) ApplyBlurMaterial(*hud->blurScreen, step.material);
+    hud->blurScreen->SetActive(*step.material != '\0');
+  }
+  Tools::ShoutOnlyOnce(step.flag, step.comment);
+}
+
+void DrugHospitalManager::Update() { SyncTalk(man); }
+
+void DrugHospitalManager::ClickMan() {
+  if (DrugsDone() == 3) {
+    AddProgress(PrefsKeysDrug::HospitalDone);
+    RoomLinks::ShowDialog("man.hospital.clear");
+  } else {
+    RoomLinks::ShowDialog("man.hospital.not.clear");
+  }
+}
+
+void DrugHospitalManager::ExitManConversation() { Play(man, 1, "talk-stop", false); }
+
+void DrugHospitalManager::ExitManConversationSuccess() {
+  ExitManConversation();
+  Tools::SetPrefGlobalBool(PrefsKeys::EndMission, true);
+  SetFlag(PrefsKeysDrug::Success);
+  if (GameController* gc = GameController::Instance()) gc->SetupSuccessState();
+}
+
+void DrugHospitalManager::DoCombination(GridItem*, Interactable*) { CombinationFailed(); }
+
+void DrugHospitalManager::Describe(eng::TypeBuilder<DrugHospitalManager>& t) {
+  t.Field("manObject", &DrugHospitalManager::manObject)
+      .Method("ClickMan", &DrugHospitalManager::ClickMan)
+      .Method("ExitManConversation", &DrugHospitalManager::ExitManConversation)
+      .Method("ExitManConversationSuccess", &DrugHospitalManager::ExitManConversationSuccess);
+}
+
+CASEWORK_COMPONENT(DrugHospitalManager);
+
+}  // namespace game
