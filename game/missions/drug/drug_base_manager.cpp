@@ -2,10 +2,17 @@
 
 #include "game/audio/sounds_manager.h"
 #include "game/missions/drug/drug_case.h"
+#include "game/state/prefs_keys.h"
+#include "game/state/tools_state.h"
 
 namespace game {
 
 void DrugBaseManager::Awake() {
+  // Started straight in a room, the case's end must lead to its own closing interview (and so
+  // to the game's ending), not to the interview of whatever case the store last chose.
+  if (Tools::GetCurrentMission() != DrugCase::Name) {
+    Tools::SetPrefGlobalString(PrefsKeys::CurrentInterview, DrugCase::Name);
+  }
   EnterCase(DrugCase::Name);
   BaseManager::Awake();
 }

@@ -66,9 +66,9 @@ def hair(style, color):
             s += circ(x, y, r, c, 6)
         return s
     if style == 'cap':
-        return (path('M30 76 Q28 16 100 12 Q172 16 170 76z', c, 6) +
-                path('M100 70 L196 70 Q200 82 188 86 L100 84z', c, 6) +
-                circ(100, 14, 8, DP['cream'], 4))
+        return (path('M30 62 Q28 6 100 2 Q172 6 170 62z', c, 6) +
+                path('M100 56 L196 56 Q200 68 188 72 L100 70z', c, 6) +
+                circ(100, 6, 7, DP['cream'], 4))
     if style == 'messy':
         return path('M28 110 Q14 60 40 40 L46 16 L70 34 L86 8 L104 30 L124 6 L134 34 L160 20 L158 48 Q186 70 172 110 '
                     'Q150 70 100 66 Q50 70 28 110z', c, 6)

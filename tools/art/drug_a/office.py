@@ -63,8 +63,9 @@ def hallway_background():
     net += rect(10, 10, 440, 400, 'none', 6)
     svg(f'{HD}/MosquitoNet', 460, 420, net, 'The mosquito net stretched over the hallway window. 460x420.')
     sign = path('M30 200 L80 10 L130 200z', DP['mustard'], 6) + path('M40 200 L120 200', 'none', 6)
-    sign += circ(80, 90, 18, OL, 0) + path('M62 150 L98 150 L80 120z', OL, 0) + rect(70, 160, 20, 12, OL, 0, 3)
-    svg(f'{HD}/Sign', 160, 210, sign, 'A yellow "cleaning in progress" sign with a little mop figure. 160x210.')
+    sign += path('M80 70 Q58 110 58 126 Q58 150 80 150 Q102 150 102 126 Q102 110 80 70z', DP['blue'], 5)
+    sign += path('M70 124 Q70 138 82 140', 'none', 4, 'stroke="#ffffff"')
+    svg(f'{HD}/Sign', 160, 210, sign, 'A yellow "wet floor" sign with a big blue drop. 160x210.')
 
 
 def hallway():

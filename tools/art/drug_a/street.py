@@ -148,12 +148,12 @@ def hospital():
 
 def blur_materials():
     # The veil over the hospital grows clearer with every drug dealt with: a stronger colour and radius first.
-    for name, color, radius, veil in (('Custom_BLUR_high', '#dfe8eed9', 24, 'BlurHigh'),
+    for name, color, radius, veil in (('Custom_BLUR_high', '#dfe8eef2', 24, 'BlurHigh'),
                                       ('Custom_BLUR_med', '#dfe8eea6', 14, 'BlurMed'),
                                       ('Custom_BLUR', '#dfe8ee66', 6, 'BlurLow')):
         write(f'Materials/{name}.json', json.dumps({"color": color, "blurRadius": radius,
                                                     "sprite": f'{SP}/Hospital/{veil}'}, indent=1) + '\n')
-    for veil, op in (('BlurHigh', 0.75), ('BlurMed', 0.5), ('BlurLow', 0.28)):
+    for veil, op in (('BlurHigh', 1.2), ('BlurMed', 0.75), ('BlurLow', 0.4)):
         b = ''
         for x, y, r in ((300, 260, 260), (960, 420, 360), (1560, 300, 280), (520, 820, 300), (1400, 820, 320)):
             b += f'  <circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" fill-opacity="{op*0.6:.2f}"/>\n'
