@@ -8,11 +8,16 @@
 namespace game {
 
 void UpdateTalkAnimation(eng::SkeletonAnimation& skeleton, bool opponentTalking) {
+  UpdateTalkAnimation(skeleton, opponentTalking, "talk", "talk-stop");
+}
+
+void UpdateTalkAnimation(eng::SkeletonAnimation& skeleton, bool opponentTalking, std::string_view talk,
+                         std::string_view talkStop) {
   const std::string playing = skeleton.CurrentAnimationName(kTalkTrack);
   if (opponentTalking) {
-    if (playing.empty() || playing == "talk-stop") skeleton.SetAnimation(kTalkTrack, "talk", true);
-  } else if (playing == "talk") {
-    skeleton.SetAnimation(kTalkTrack, "talk-stop", false);
+    if (playing.empty() || playing == talkStop) skeleton.SetAnimation(kTalkTrack, talk, true);
+  } else if (playing == talk) {
+    skeleton.SetAnimation(kTalkTrack, talkStop, false);
   }
 }
 

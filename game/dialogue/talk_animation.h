@@ -4,6 +4,8 @@
 // when the talking ends.
 //
 //   void DogKitchenManager::Update() { UpdateTalkAnimation(*fridge, presenter); }
+#include <string_view>
+
 namespace eng {
 class SkeletonAnimation;
 }
@@ -15,6 +17,9 @@ class DialogController;
 inline constexpr int kTalkTrack = 1;
 
 void UpdateTalkAnimation(eng::SkeletonAnimation& skeleton, bool opponentTalking);
+// The same for a character whose talk animations have other names ("talk-2" / "talk-stop-2").
+void UpdateTalkAnimation(eng::SkeletonAnimation& skeleton, bool opponentTalking, std::string_view talk,
+                         std::string_view talkStop);
 // With the presenter's IsOpponentTalking; a missing presenter counts as silence.
 void UpdateTalkAnimation(eng::SkeletonAnimation& skeleton, const DialogController* presenter);
 

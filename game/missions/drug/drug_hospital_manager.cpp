@@ -1,5 +1,7 @@
 #include "game/missions/drug/drug_hospital_manager.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/skeleton_animation.h"
@@ -7,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/resources.h"
 #include "engine/runtime/engine.h"
+#include "engine/render/backdrop_blur.h"
 #include "engine/ui/image.h"
 #include "game/context/game_engine.h"
 #include "game/hud/game_controller.h"
@@ -31,6 +34,8 @@ constexpr BlurStep kBlurSteps[] = {
     {"Materials/Custom_BLUR", PrefsKeysDrug::HospitalAlmostDone, "hospital.almost.done"},
     {"", PrefsKeysDrug::HospitalDone, "hospital.done"},
 };
+// Canvas pixels: beyond this the room is a smear and a wider reach only costs time.
+constexpr float kMaxBlurRadius = 200;
 }  // namespace
 
 int DrugHospitalManager::DrugsDone() {
@@ -44,21 +49,27 @@ std::string_view DrugHospitalManager::BlurMaterial(int drugsDone) {
 }
 
 void DrugHospitalManager::ApplyBlurMaterial(eng::GameObject& overlay, std::string_view material) {
-  eng::Image* image = overlay.GetComponent<eng::Image>();
   const nlohmann::json* j = GameEngine().resources().LoadJson(material);
-  if (!image || !j || !j->is_object()) {
-    eng::log::Warning("Blur overlay: no material \"", material, "\" (or no image to show it)");
+  if (!j || !j->is_object()) {
+    eng::log::Warning("Blur overlay: no material \"", material, "\"");
     return;
   }
+  // The overlay's plain picture gives way to frosted glass: the room itself shows blurred.
+  eng::BackdropBlur* glass = overlay.GetComponent<eng::BackdropBlur>();
+  if (!glass) glass = &overlay.AddComponent<eng::BackdropBlur>();
+  if (eng::Image* image = overlay.GetComponent<eng::Image>()) image->SetEnabled(false);
   if (const auto c = j->find("color"); c != j->end() && c->is_string()) {
     eng::Color color;
     if (eng::ParseHexColor(c->get<std::string>(), color)) {
-      image->color = color;
+      glass->color = color;
     } else {
       eng::log::Warning("Blur material \"", material, "\": bad colour");
     }
   }
-  if (const auto s = j->find("sprite"); s != j->end() && s->is_string()) image->sprite = s->get<std::string>();
+  if (const auto r = j->find("blurRadius"); r != j->end() && r->is_number()) {
+    glass->radius = std::clamp(r->get<float>(), 0.f, kMaxBlurRadius);
+  }
+  if (const auto s = j->find("sprite"); s != j->end() && s->is_string()) glass->sprite = s->get<std::string>();
 }
 
 void DrugHospitalManager::Start() {

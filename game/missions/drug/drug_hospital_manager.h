@@ -35,8 +35,8 @@ class DrugHospitalManager : public DrugBaseManager {
   static int DrugsDone();
   // The look of the blur for that count: the material resource, "" when the screen is clear.
   static std::string_view BlurMaterial(int drugsDone);
-  // Sets the overlay's colour and picture from a material resource ({"color", "sprite"}); a
-  // missing or broken one leaves the overlay as it is (logged).
+  // Makes the overlay frosted glass as a material resource says ({"color": veil, "blurRadius":
+  // canvas pixels, "sprite": veil picture}); a missing or broken one leaves it as it is (logged).
   static void ApplyBlurMaterial(eng::GameObject& overlay, std::string_view material);
 
   static void Describe(eng::TypeBuilder<DrugHospitalManager>& t);

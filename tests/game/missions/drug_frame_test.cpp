@@ -3,6 +3,7 @@
 // blur and comments by the drugs done, the patient's answers, and the case's end.
 #include <string>
 
+#include "engine/render/backdrop_blur.h"
 #include "engine/ui/image.h"
 #include "game/hud/hud.h"
 #include "game/missions/drug/drug_doors_manager.h"
@@ -127,15 +128,21 @@ TEST_F(DrugFrameTest, TheBlurClearsWithEveryDrugAndEachCommentShowsOnce) {
   }
 }
 
-TEST_F(DrugFrameTest, TheStrongestBlurIsTheMostOpaque) {
-  float alpha[3];
+TEST_F(DrugFrameTest, TheBlurIsStrongestWithNothingDoneAndLightensWithEachDrug) {
+  float radius[3], veil[3];
   for (int done = 0; done < 3; ++done) {
     DrugsDone(done);
     Load("DrugHospital");
-    alpha[done] = Blur()->GetComponent<eng::Image>()->color.a;
+    const auto* glass = Blur()->GetComponent<eng::BackdropBlur>();
+    ASSERT_NE(glass, nullptr);
+    radius[done] = glass->radius;
+    veil[done] = glass->color.a;
+    EXPECT_FALSE(Blur()->GetComponent<eng::Image>()->enabled()) << "the glass replaces the flat picture";
   }
-  EXPECT_GT(alpha[0], alpha[1]);
-  EXPECT_GT(alpha[1], alpha[2]);
+  EXPECT_GT(radius[0], radius[1]);
+  EXPECT_GT(radius[1], radius[2]);
+  EXPECT_GE(veil[0], veil[1]);
+  EXPECT_GE(veil[1], veil[2]);
 }
 
 TEST_F(DrugFrameTest, ThePatientTalksOnlyOnceAllThreeAreDone) {

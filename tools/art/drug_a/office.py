@@ -70,7 +70,7 @@ def hallway_background():
 
 def hallway():
     hallway_background()
-    elements = [obj('Leaves', p(330, 860), (3.6, 1.0), f'{HD}/Leaves', 3),
+    elements = [obj('Leaves', p(440, 880), (3.6, 1.0), f'{HD}/Leaves', 3),
                 obj('MosquitoNet', p(310, 330), (4.6, 4.2), f'{HD}/MosquitoNet', 4),
                 obj('Sign', p(1440, 720), (1.6, 2.1), f'{HD}/Sign', 5)]
     roots = [obj('Window', p(310, 330), None, cb=f'{HM}.ClickWindow', col=(4.4, 3.9)),
@@ -85,7 +85,7 @@ def hallway():
         if skins[k % 3]:
             leaf["components"][0]["skin"] = skins[k % 3]
         leaves.append(leaf)
-    chars = [skel('Janitor', p(1230, 1010), 'DrugJanitor', 'idle-1', 7, f'{HM}.ClickJanitor', (2.2, 4.8), (0, 2.3), loop=False),
+    chars = [skel('Janitor', p(1230, 1010), 'DrugJanitor', 'idle-1', 7, f'{HM}.ClickJanitor', (2.2, 4.8), (0, 2.3)),
              {"name": "Leaves", "children": leaves}]
     spots = [spot('JanitorSpot', p(1230, 700)), spot('WindowSpot', p(310, 330)), spot('FloorSpot', p(700, 920)),
              spot('OfficeDoorSpot', p(880, 520)), spot('ServiceRoomDoorSpot', p(1560, 520))]
@@ -150,6 +150,13 @@ def cleaning_background():
     b += line(960, 0, 960, 80, 4) + circ(960, 100, 26, '#fff3b0', 5)
     b += line(300, 300, 380, 760, 12, DP['wood']) + path('M340 740 L460 740 L440 800 L330 800z', '#b9bcc8', 5)
     b += path('M250 800 L270 640 L470 640 L490 800z', DP['blue'], 6) + path('M260 640 Q370 580 480 640', 'none', 5)
+    # a step ladder, a stack of boxes and a drain in the floor
+    b += line(1280, 980, 1340, 560, 12, DP['grey']) + line(1420, 980, 1360, 560, 12, DP['grey'])
+    for y in (660, 760, 860):
+        t = (980 - y) / 420 * 60
+        b += line(1280 + t, y, 1420 - t, y, 8, DP['grey'])
+    b += rect(560, 860, 200, 110, '#c9925e', 6, 4) + rect(590, 780, 150, 80, '#d8a872', 6, 4) + line(560, 900, 760, 900, 4, '#a8683a')
+    b += ell(1000, 980, 70, 18, '#7b8798', 5) + line(950, 980, 1050, 980, 4)
     # the door on the right
     b += door(1560, 330, '#8a9a5b')
     svg(f'{CD}/DrugCocaineCleaningBackground', 1920, 1080, b,
@@ -158,10 +165,10 @@ def cleaning_background():
 
 def cleaning():
     cleaning_background()
-    items = [item_obj('VacuumCleaner', p(620, 690), (2.2, 2.2), CM, 'PickupVacuumCleaner'),
-             item_obj('Nylon', p(1110, 560), (1.4, 1.4), CM, 'PickupNylon')]
+    items = [item_obj('VacuumCleaner', p(900, 800), (2.4, 2.4), CM, 'PickupVacuumCleaner'),
+             item_obj('Nylon', p(1230, 395), (1.3, 1.3), CM, 'PickupNylon')]
     roots = [obj('Door', p(1680, 560), None, cb=f'{CM}.ClickDoor', col=(2.4, 4.6))]
-    spots = [spot('VacuumCleanerSpot', p(620, 690)), spot('NylonSpot', p(1110, 560)), spot('DoorSpot', p(1680, 520))]
+    spots = [spot('VacuumCleanerSpot', p(900, 800)), spot('NylonSpot', p(1230, 395)), spot('DoorSpot', p(1680, 520))]
     scene('DrugCocaineCleaning', CM, f'{CD}/DrugCocaineCleaningBackground', roots, items, [], [], spots)
 
 

@@ -142,12 +142,16 @@ def tap_water():
     sk.part("stream", "stream", (-20, 0, 40, 124), stream)
     splash = ''.join(f'<circle cx="{x}" cy="{y}" r="6" fill="{WATER}" stroke="{WATER_DARK}" stroke-width="3"/>' for x, y in ((-24, 120), (22, 116), (-8, 128)))
     sk.part("splash", "splash", (-34, 106, 68, 30), splash)
+    # dry in the setup pose (clear, not empty: a skeleton with nothing to draw shows a placeholder),
+    # so a finished "off" leaves no water behind
     sk.slot("stream", "stream", "stream")
     sk.slot("splash", "stream", "splash")
+    for slot in sk.data["slots"]:
+        slot["color"] = "#ffffff00"
     sk.anim("on", 0.4, {"stream": {"scale": [[0, [1, 1]], [0.2, [1.15, 1]], [0.4, [1, 1]]]}},
             {"stream": {"alpha": [[0, 1]]}, "splash": {"alpha": [[0, 1], [0.2, 0.4], [0.4, 1]]}})
-    sk.anim("off", 0.4, {"stream": {"scale": [[0, [1, 1]], [0.4, [0.4, 0.05]]]}},
-            {"stream": {"alpha": [[0, 1], [0.4, 0]]}, "splash": {"alpha": [[0, 1], [0.2, 0]]}})
+    sk.anim("off", 0.25, {"stream": {"scale": [[0, [1, 1]], [0.25, [0.4, 0.05]]]}},
+            {"stream": {"alpha": [[0, 1], [0.25, 0]]}, "splash": {"alpha": [[0, 1], [0.15, 0]]}})
     sk.save()
 
 

@@ -64,11 +64,6 @@ def head_art(skin, hair, tilt_hair='', mouth='snore'):
             f'<ellipse cx="-34" cy="-44" rx="10" ry="6" fill="{CHEEK}" opacity="0.6"/><ellipse cx="34" cy="-44" rx="10" ry="6" fill="{CHEEK}" opacity="0.6"/>' + m + tilt_hair)
 
 
-def zzz():
-    return ''.join(f'<text x="{x}" y="{y}" font-family="sans-serif" font-weight="bold" font-size="{s}" fill="#ffffff" '
-                   f'stroke="{OUT}" stroke-width="3" paint-order="stroke">z</text>' for x, y, s in ((0, 0), (26, -30), (56, -66)))
-
-
 def zzz_path():
     """The z z z as strokes (every renderer draws paths; not every one draws text)."""
     out = ''
