@@ -18,6 +18,12 @@ namespace eng {
 
 struct Viewport;
 
+// The keys callers name besides letters and digits, which are their characters ('S').
+namespace keys {
+inline constexpr SDL_Keycode Escape = SDLK_ESCAPE;
+inline constexpr SDL_Keycode Back = SDLK_AC_BACK;  // a phone's back button
+}  // namespace keys
+
 enum class PointerButton { Left, Right, Middle };
 
 inline constexpr int64_t kMousePointerId = -1;

@@ -46,6 +46,40 @@ void BackdropBlur::BoxBlur(std::vector<uint32_t>& pixels, int width, int height,
   }
 }
 
+void BackdropBlur::Refresh(Renderer& renderer, int x, int y, int w, int h) {
+  std::vector<uint32_t> full(static_cast<size_t>(w) * static_cast<size_t>(h));
+  const SDL_Rect area{x, y, w, h};
+  if (SDL_RenderReadPixels(renderer.sdl(), &area, SDL_PIXELFORMAT_ARGB8888, full.data(), w * 4) != 0) {
+    static bool warned = false;
+    if (!warned) {
+      warned = true;
+      log::Warning("Backdrop blur: the frame cannot be read back (", SDL_GetError(), "); the veil shows alone");
+    }
+    hasBlurred_ = false;
+    return;
+  }
+  blurredW_ = w / kShrink;
+  blurredH_ = h / kShrink;
+  blurred_.assign(static_cast<size_t>(blurredW_) * static_cast<size_t>(blurredH_), 0);
+  for (int sy = 0; sy < blurredH_; ++sy) {
+    for (int sx = 0; sx < blurredW_; ++sx) {
+      blurred_[static_cast<size_t>(sy * blurredW_ + sx)] =
+          full[static_cast<size_t>(sy * kShrink + kShrink / 2) * static_cast<size_t>(w) +
+               static_cast<size_t>(sx * kShrink + kShrink / 2)] | 0xff000000u;
+    }
+  }
+  // The radius is in canvas pixels: on screen it scales with the canvas, then shrinks.
+  const float screenPerCanvas = std::abs(renderer.CanvasToScreen().a);
+  BoxBlur(blurred_, blurredW_, blurredH_, std::max(1, static_cast<int>(std::lround(radius * screenPerCanvas / kShrink / 2))), 3);
+  areaX_ = x;
+  areaY_ = y;
+  areaW_ = w;
+  areaH_ = h;
+  blurredRadius_ = radius;
+  readFrame_ = renderer.frame();
+  hasBlurred_ = true;
+}
+
 void BackdropBlur::Draw(Renderer& renderer, const Affine& toCanvas, float alpha) {
   const Rect local = LocalRect();
   const Affine toScreen = renderer.CanvasToScreen() * toCanvas;
@@ -59,37 +93,21 @@ void BackdropBlur::Draw(Renderer& renderer, const Affine& toCanvas, float alpha)
     area.w = std::min(outW, static_cast<int>(std::ceil(std::max(a.x, b.x)))) - area.x;
     area.h = std::min(outH, static_cast<int>(std::ceil(std::max(a.y, b.y)))) - area.y;
     if (area.w >= kShrink && area.h >= kShrink) {
-      std::vector<uint32_t> full(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
-      if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_ARGB8888, full.data(), area.w * 4) == 0) {
-        const int w = area.w / kShrink, h = area.h / kShrink;
-        std::vector<uint32_t> small(static_cast<size_t>(w) * static_cast<size_t>(h));
-        for (int y = 0; y < h; ++y) {
-          for (int x = 0; x < w; ++x) {
-            small[static_cast<size_t>(y * w + x)] =
-                full[static_cast<size_t>(y * kShrink + kShrink / 2) * static_cast<size_t>(area.w) +
-                     static_cast<size_t>(x * kShrink + kShrink / 2)] | 0xff000000u;
-          }
-        }
-        // The radius is in canvas pixels: on screen it scales with the canvas, then shrinks.
-        const float screenPerCanvas = std::abs(renderer.CanvasToScreen().a);
-        BoxBlur(small, w, h, std::max(1, static_cast<int>(std::lround(radius * screenPerCanvas / kShrink / 2))), 3);
-        SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      const bool sameArea = hasBlurred_ && area.x == areaX_ && area.y == areaY_ && area.w == areaW_ && area.h == areaH_;
+      const bool fresh = sameArea && radius == blurredRadius_ && renderer.frame() - readFrame_ < kRefreshFrames;
+      if (!fresh) Refresh(renderer, area.x, area.y, area.w, area.h);
+      if (hasBlurred_) {
+        SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, blurredW_, blurredH_);
         if (tex) {
           SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-          SDL_UpdateTexture(tex, nullptr, small.data(), w * 4);
+          SDL_UpdateTexture(tex, nullptr, blurred_.data(), blurredW_ * 4);
           // The texture covers the area read, in this object's local space.
           const Affine toLocal = toScreen.Inverse();
-          const Vec2 p0 = toLocal.Apply({static_cast<float>(area.x), static_cast<float>(area.y + area.h)});
-          const Vec2 p1 = toLocal.Apply({static_cast<float>(area.x + area.w), static_cast<float>(area.y)});
+          const Vec2 p0 = toLocal.Apply({static_cast<float>(areaX_), static_cast<float>(areaY_ + areaH_)});
+          const Vec2 p1 = toLocal.Apply({static_cast<float>(areaX_ + areaW_), static_cast<float>(areaY_)});
           const Rect covered{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
           renderer.DrawTexture(tex, toCanvas, covered, {0, 0, 1, 1}, Color{1, 1, 1, alpha});
           SDL_DestroyTexture(tex);
-        }
-      } else {
-        static bool warned = false;
-        if (!warned) {
-          warned = true;
-          log::Warning("Backdrop blur: the frame cannot be read back (", SDL_GetError(), "); the veil shows alone");
         }
       }
     }

@@ -2,8 +2,9 @@
 // Frosted glass: what is drawn behind its rect (everything earlier in the frame) shown blurred,
 // then a veil of `color` (and `sprite`, if given) on top. `radius` is the blur's reach in
 // canvas pixels; 0 shows the backdrop sharp. The backdrop is read back from the frame, shrunk
-// and box-blurred, so it costs a read of the covered pixels each frame: meant for one
-// full-screen overlay at a time. It takes no pointers.
+// and box-blurred: a read of the covered pixels, done every kRefreshFrames frames (a blurred
+// room changes slowly; the frames between reuse the last result). Meant for one full-screen
+// overlay at a time. It takes no pointers.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ class BackdropBlur : public Graphic {
  public:
   float radius = 12;
   std::string sprite;  // the veil's picture, tinted by color; empty: a plain veil of color
+
+  static constexpr uint64_t kRefreshFrames = 3;
 
   BackdropBlur() { raycastTarget = false; }
 
@@ -30,6 +33,17 @@ class BackdropBlur : public Graphic {
         .Field("sprite", &BackdropBlur::sprite)
         .Field<Color>("color", &BackdropBlur::color);
   }
+
+ private:
+  // Reads the screen area back and blurs it into blurred_.
+  void Refresh(Renderer& renderer, int x, int y, int w, int h);
+  // The last blurred backdrop, a quarter of the size of the screen area it was read from.
+  std::vector<uint32_t> blurred_;
+  int blurredW_ = 0, blurredH_ = 0;
+  int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
+  float blurredRadius_ = -1;
+  uint64_t readFrame_ = 0;
+  bool hasBlurred_ = false;
 };
 
 }  // namespace eng

@@ -117,6 +117,22 @@ void Engine::ReopenPrefs() {
 
 bool Engine::windowed() const { return window_ != nullptr; }
 
+std::optional<platform::PixelSize> Engine::windowSize() const {
+  if (!window_) return std::nullopt;
+  platform::PixelSize size;
+  SDL_GetWindowSize(window_, &size.width, &size.height);
+  return size;
+}
+
+void Engine::SetWindowSize(platform::PixelSize size) {
+  if (window_) SDL_SetWindowSize(window_, size.width, size.height);
+}
+
+int Engine::displayIndex() const {
+  const int i = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  return i < 0 ? 0 : i;
+}
+
 Viewport Engine::viewport() const {
   Viewport v;
   if (renderer_) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
+#include "engine/platform/display.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/viewport.h"
 
@@ -83,6 +84,12 @@ class Engine {
   bool fullScreen() const;
   SDL_Window* window() { return window_; }
   bool windowed() const;
+  // The window's size in screen pixels; nullopt without a window.
+  std::optional<platform::PixelSize> windowSize() const;
+  // Resizes the window; nothing without one.
+  void SetWindowSize(platform::PixelSize size);
+  // The display the window is on (0 without a window, or when the system cannot tell).
+  int displayIndex() const;
   // A window was wanted, but SDL video did not start, or found no display and fell back to a
   // driver without one (offscreen, dummy) that SDL_VIDEODRIVER did not ask for: no window is
   // made and no sound device opened.

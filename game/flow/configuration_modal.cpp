@@ -1,7 +1,5 @@
 #include "game/flow/configuration_modal.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,5 @@
 #include "game/flow/flow_links.h"
 
-#include <SDL_keycode.h>
-
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -99,7 +97,7 @@ void SetText(eng::GameObject* root, std::string_view name, std::string_view text
 bool BackKeyReleased() {
   if (!HasGameEngine()) return false;
   const eng::Input& input = GameEngine().input();
-  return input.GetKeyUp(SDLK_ESCAPE) || input.GetKeyUp(SDLK_AC_BACK);
+  return input.GetKeyUp(eng::keys::Escape) || input.GetKeyUp(eng::keys::Back);
 }
 
 }  // namespace game::FlowLinks

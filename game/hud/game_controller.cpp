@@ -162,7 +162,7 @@ void GameController::Update() {
     }
   }
   if (CheckForSingleTouch()) ShowTapMark();
-  if (input.GetKeyUp(SDLK_ESCAPE)) NamedObjects::DestroyNamed("IngameMissionModal");
+  if (input.GetKeyUp(eng::keys::Escape)) NamedObjects::DestroyNamed("IngameMissionModal");
   if (newHint) newHint = false;  // the pager icon has no extra effect
 }
 

@@ -19,6 +19,7 @@
 #include "game/hud/game_controller.h"
 #include "game/hud/hud_seams.h"
 #include "game/hud/named_objects.h"
+#include "game/hud/save_notice.h"
 #include "game/hud/ui_alpha.h"
 #include "game/inventory/grid_manager.h"
 #include "game/scene/puzzle_panel.h"
@@ -305,13 +306,14 @@ void HUD::DestroyAllModalsInActiveScene() {
 
 void HUD::Update() {
   if (instance_ != this) return;
+  SaveNotice::Update(*this);
   HandleKeys();
 }
 
 void HUD::HandleKeys() {
   eng::Input& input = engine().input();
   // An open puzzle panel takes Escape for itself (it closes).
-  if (input.GetKeyUp(SDLK_ESCAPE) && !IsTutorial() && !PuzzlePanel::AnyOpen()) {
+  if (input.GetKeyUp(eng::keys::Escape) && !IsTutorial() && !PuzzlePanel::AnyOpen()) {
     if (NamedObjects::DestroyNamed("ConfirmHelpModal")) return;
     if (Showing) {
       HideInventory(false);

@@ -5,6 +5,7 @@
 #include "game/hud/game_controller.h"
 #include "game/hud/hud.h"
 #include "game/hud/menu_controller.h"
+#include "game/hud/save_notice.h"
 #include "game/inventory/grid_item.h"
 #include "game/inventory/grid_manager.h"
 #include "game/localization/string_tools.h"
@@ -113,17 +114,7 @@ void InstallRoomLinks() {
 void InstallHudLinks() {
   InstallRoomLinks();
   InstallSceneHooks();
-  // A failed save is shown, not only logged: a small notice on the HUD's notification bar, once
-  // per failure streak, taken down when a save succeeds again.
-  Tools::SetSaveStatusHandler([](bool failing) {
-    HUD* hud = HUD::Existing();
-    if (!hud) return;
-    if (failing) {
-      hud->ShowNotibar(StringTools::GetString(HUD::kSaveFailedNotice), HUD::kSaveFailedSeconds);
-    } else {
-      hud->HideNotibar(HUD::kNotibarSlide);
-    }
-  });
+  Tools::SetSaveStatusHandler(SaveNotice::OnSaveStatus);
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/inventory/items_modal.h"
 
-#include <SDL_keycode.h>
-
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -120,7 +118,7 @@ void ItemsModal::ButtonPointerExit(eng::Text* text) {
 }
 
 void ItemsModal::Update() {
-  if (engine().input().GetKeyUp(SDLK_ESCAPE)) Close();
+  if (engine().input().GetKeyUp(eng::keys::Escape)) Close();
 }
 
 namespace {

@@ -33,7 +33,7 @@ std::string LanguageCodeList();
 // locale decides, as the system language is the user's first choice.
 std::string LanguageForLocales(const std::vector<std::string>& locales);
 
-// The system's preferred locales: SDL's list, else LC_ALL, LC_MESSAGES or LANG (first set).
+// The system's preferred locales: the platform's list, else LC_ALL, LC_MESSAGES or LANG (first set).
 std::vector<std::string> SystemLocales();
 
 }  // namespace game

@@ -1,15 +1,13 @@
 #include "game/scene/pixmap.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_pixels.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/image.h"
-#include "game/scene/sprite_pixels.h"
 
 namespace game {
 
@@ -29,18 +27,15 @@ void Pixmap::LoadMask() {
   width_ = height_ = 0;
   if (!image || image->sprite.empty() || !world().engine()) return;
   const int wanted = std::clamp(static_cast<int>(gameObject().transform.size.x), 1, kMaxMaskPixels);
-  SurfacePtr pixels = LoadSpritePixels(world().engine()->resources(), image->sprite, wanted);
+  const std::optional<eng::SpritePixels> pixels =
+      eng::LoadSpritePixels(world().engine()->resources(), image->sprite, wanted);
   if (!pixels) return;
-  if (SDL_LockSurface(pixels.get()) != 0) return;
-  width_ = pixels->w;
-  height_ = pixels->h;
+  width_ = pixels->width;
+  height_ = pixels->height;
   alpha_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-  const auto* bytes = static_cast<const uint8_t*>(pixels->pixels);
   for (int y = 0; y < height_; ++y) {
-    const uint8_t* row = bytes + static_cast<size_t>(y) * static_cast<size_t>(pixels->pitch);
-    for (int x = 0; x < width_; ++x) alpha_[static_cast<size_t>(y) * width_ + x] = row[x * 4 + 3];  // RGBA32
+    for (int x = 0; x < width_; ++x) alpha_[static_cast<size_t>(y) * width_ + x] = pixels->AlphaAt(x, y);
   }
-  SDL_UnlockSurface(pixels.get());
 }
 
 bool Pixmap::PassesThrough(eng::Vec2 localPoint) {

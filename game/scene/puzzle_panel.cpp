@@ -1,7 +1,5 @@
 #include "game/scene/puzzle_panel.h"
 
-#include <SDL_keycode.h>
-
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -28,7 +26,7 @@ void PuzzlePanel::Close() {
 }
 
 void PuzzlePanel::Update() {
-  if (engine().input().GetKeyUp(SDLK_ESCAPE)) Close();
+  if (engine().input().GetKeyUp(eng::keys::Escape)) Close();
 }
 
 void PuzzlePanel::OnDestroy() {

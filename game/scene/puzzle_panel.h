@@ -37,7 +37,9 @@ class PuzzlePanel : public eng::Component {
   const std::string& PanelName() const { return panelName_; }
 
   void Show();   // the presenter dismissed, then OnShown
-  void Close();  // the close control: the panel goes at the end of the frame
+  // The close control and Escape: the panel goes at the end of the frame. A panel that also
+  // dismisses something of its own on closing overrides it and ends with this.
+  virtual void Close();
 
   // Some panel is open (built and not destroyed).
   static bool AnyOpen() { return openCount_ > 0; }

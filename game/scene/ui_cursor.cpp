@@ -1,14 +1,12 @@
 #include "game/scene/ui_cursor.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/sprite_pixels.h"
 #include "engine/runtime/engine.h"
 #include "game/scene/scene_hooks.h"
-#include "game/scene/sprite_pixels.h"
 
 namespace game {
 
@@ -65,10 +63,7 @@ void UICursor::Start() { SetCursorDefault(); }
 void UICursor::OnDestroy() {
   if (active_ == this) active_ = nullptr;
   if (!loaded_.empty()) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetCursor(SDL_GetDefaultCursor());
-    for (auto& [name, cursor] : loaded_) {
-      if (cursor) SDL_FreeCursor(cursor);
-    }
+    eng::platform::ShowDefaultCursor();  // before the pictures it may be showing go
     loaded_.clear();
   }
 }
@@ -110,19 +105,23 @@ void UICursor::Apply(const std::string& image) {
   // Only a window has a system cursor; headless runs just remember the choice.
   eng::Engine* en = world().engine();
   if (!en || !en->windowed()) return;
-  SDL_Cursor* cursor = image.empty() ? nullptr : Load(image);
-  SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
+  if (const eng::platform::MouseCursor* cursor = image.empty() ? nullptr : Load(image)) {
+    cursor->Show();
+  } else {
+    eng::platform::ShowDefaultCursor();
+  }
 }
 
-SDL_Cursor* UICursor::Load(const std::string& image) {
-  if (auto it = loaded_.find(image); it != loaded_.end()) return it->second;
-  SDL_Cursor* cursor = nullptr;
-  if (SurfacePtr pixels = LoadSpritePixels(world().engine()->resources(), image, kCursorPixels)) {
-    cursor = SDL_CreateColorCursor(pixels.get(), 0, 0);  // hot spot: the top-left corner
-    if (!cursor) eng::log::Warning("Cursor \"", image, "\" cannot be made: ", SDL_GetError());
+const eng::platform::MouseCursor* UICursor::Load(const std::string& image) {
+  if (auto it = loaded_.find(image); it != loaded_.end()) return it->second.get();
+  std::unique_ptr<eng::platform::MouseCursor> cursor;
+  if (auto pixels = eng::LoadSpritePixels(world().engine()->resources(), image, kCursorPixels)) {
+    std::string error;
+    cursor = eng::platform::MouseCursor::Make(pixels->width, pixels->height, pixels->rgba, error);
+    if (!cursor) eng::log::Warning("Cursor \"", image, "\" cannot be made: ", error);
   }
-  loaded_[image] = cursor;  // a failure is remembered, so it is logged once
-  return cursor;
+  // A failure is remembered too, so it is logged once.
+  return (loaded_[image] = std::move(cursor)).get();
 }
 
 void MouseEvents::OnPointerEnter(const eng::PointerEventData&) {

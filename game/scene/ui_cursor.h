@@ -6,14 +6,14 @@
 // Cursor pictures are sprite resources ("Sprites/UI/Cursor/Default"), drawn with their top-left
 // corner as the hot spot. Without a window (headless runs) the choice is only remembered.
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/registry.h"
 #include "engine/input/pointer_handlers.h"
-
-struct SDL_Cursor;
+#include "engine/platform/mouse_cursor.h"
 
 namespace game {
 
@@ -54,11 +54,11 @@ class UICursor : public eng::Component {
 
  private:
   void Apply(const std::string& image);
-  SDL_Cursor* Load(const std::string& image);
+  const eng::platform::MouseCursor* Load(const std::string& image);
 
   Type current_ = Type::DEFAULT;
   std::string currentImage_;
-  std::map<std::string, SDL_Cursor*> loaded_;  // nullptr: the picture could not be made
+  std::map<std::string, std::unique_ptr<eng::platform::MouseCursor>> loaded_;  // nullptr: it could not be made
   static inline UICursor* active_ = nullptr;
 };
 

@@ -17,6 +17,8 @@ struct Scenes {
   static constexpr const char* Sequence1 = "Sequence1";
   static constexpr const char* Ending = "Ending";
 
+  // One of the framing scenes above: no room, whatever the HUD does there.
+  static bool IsFraming(std::string_view scene);
   // The framing scenes, then every case's rooms in carousel order.
   static std::vector<std::string> All();
   // The rooms of one case, hub first; empty for a name that is not a case.

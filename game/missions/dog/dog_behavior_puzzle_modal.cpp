@@ -12,7 +12,6 @@
 #include "game/missions/dog/dog_names.h"
 #include "game/missions/dog/prefs_keys_dog.h"
 #include "game/scene/room_links.h"
-#include "game/state/general.h"
 #include "game/state/tools_state.h"
 
 namespace game {
@@ -22,6 +21,11 @@ void DogBehaviorPuzzleModal::Awake() {
   ring1 = gameObject().Find(ring1Path);
   ring2 = gameObject().Find(ring2Path);
   if (!ring1) eng::log::Warning("DogBehaviorPuzzleModal: no outer ring at ", ring1Path);
+  PuzzlePanel::Awake();
+  Tools::AddProgressPref(PrefsKeysDog::WheelOpened, 1);
+}
+
+void DogBehaviorPuzzleModal::ReadState() {
   const IntList saved = Tools::GetPrefIntArray(PrefsKeysDog::Ring1);
   // A saved order that is not a turn of the ten sectors is damage: start from the default.
   ring1List =
@@ -31,11 +35,9 @@ void DogBehaviorPuzzleModal::Awake() {
   ring2List = defRing2List;
   currentAngle1 = Tools::GetPrefFloat(PrefsKeysDog::Ring1Angle, ring1 ? ring1->transform.rotation : 0.f);
   if (ring1) ring1->transform.rotation = currentAngle1;
-  Tools::AddProgressPref(PrefsKeysDog::WheelOpened, 1);
 }
 
-void DogBehaviorPuzzleModal::Show() {
-  General::ShowingModal = true;
+void DogBehaviorPuzzleModal::OnShown() {
   ui::SetAlpha(gameObject().Find(backdropPath), 0.5f);
 }
 
@@ -65,27 +67,12 @@ void DogBehaviorPuzzleModal::Turn(bool left) {
   if (ring1) engine().tweens().Rotate(ring1, angle, kTurn);
 }
 
-void DogBehaviorPuzzleModal::Close() {
-  ui::SetAlpha(gameObject().Find(backdropPath), 0);
-  DestroyModal();
-}
-
-void DogBehaviorPuzzleModal::DestroyModal() {
-  if (destroying_) return;
-  destroying_ = true;
-  General::ShowingModal = false;
-  world().Destroy(&gameObject());
-}
-
-void DogBehaviorPuzzleModal::OnDestroy() { General::ShowingModal = false; }
-
 void DogBehaviorPuzzleModal::Describe(eng::TypeBuilder<DogBehaviorPuzzleModal>& t) {
+  DescribePanel(t);
   t.Field("ring1Path", &DogBehaviorPuzzleModal::ring1Path)
       .Field("ring2Path", &DogBehaviorPuzzleModal::ring2Path)
       .Field("backdropPath", &DogBehaviorPuzzleModal::backdropPath)
-      .Method("Show", &DogBehaviorPuzzleModal::Show)
-      .Method("RotateRing", &DogBehaviorPuzzleModal::RotateRing)
-      .Method("Close", &DogBehaviorPuzzleModal::Close);
+      .Method("RotateRing", &DogBehaviorPuzzleModal::RotateRing);
 }
 
 CASEWORK_COMPONENT(DogBehaviorPuzzleModal);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/registry.h"
+#include "game/scene/puzzle_panel.h"
 #include "game/storage/value.h"
 
 namespace eng {
@@ -15,8 +16,10 @@ class GameObject;
 
 namespace game {
 
-class DogBehaviorPuzzleModal : public eng::Component {
+class DogBehaviorPuzzleModal : public PuzzlePanel {
  public:
+  DogBehaviorPuzzleModal() : PuzzlePanel(kName) {}
+
   static constexpr const char* kName = "DogBehaviorPuzzleModal";
   static constexpr float kTurn = 0.5f;
 
@@ -35,20 +38,17 @@ class DogBehaviorPuzzleModal : public eng::Component {
   IntList ring2List;
 
   void Awake() override;
-  void OnDestroy() override;
 
-  void Show();
   // A tap on the outer ring: the tap's side of the screen gives the direction.
   void RotateRing();
   // The same with the side given: left turns -36 degrees and brings the last sector first.
   void Turn(bool left);
-  void Close();
 
   static void Describe(eng::TypeBuilder<DogBehaviorPuzzleModal>& t);
 
- private:
-  void DestroyModal();
-  bool destroying_ = false;
+ protected:
+  void ReadState() override;  // the saved turn, or the default
+  void OnShown() override;    // the backdrop dims the room
 };
 
 }  // namespace game

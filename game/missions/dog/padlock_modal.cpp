@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/text.h"
 #include "game/audio/sounds_manager.h"
 #include "game/hud/hud.h"
@@ -26,16 +28,20 @@ void PadlockModal::Awake() {
     nums[i] = label ? label->GetComponent<eng::Text>() : nullptr;
     if (!nums[i]) eng::log::Warning("PadlockModal: no digit label at ", *paths[i]);
   }
+  PuzzlePanel::Awake();  // reads the digits into the labels just found
+}
+
+void PadlockModal::Update() {
+  if (engine().input().GetKeyUp(eng::keys::Escape)) ClickClose();
 }
 
 void PadlockModal::Show(std::function<void()> callback) {
-  General::ShowingModal = true;
   successCallback = std::move(callback);
   RestoreValues();
+  PuzzlePanel::Show();
 }
 
 void PadlockModal::RestoreValues() {
-  General::ShowingModal = true;
   for (size_t i = 0; i < nums.size(); ++i) {
     if (!nums[i]) continue;
     // Only the panel writes these; a damaged store still shows a digit.
@@ -68,14 +74,11 @@ void PadlockModal::ClickNum(int n) {
     Tools::AddProgressPref(PrefsKeysDog::FridgeUnlock, 1);
   }
   done = true;
-  lock_.Hold();
-  StartRoutine(WaitAndClose());
-}
-
-eng::Routine PadlockModal::WaitAndClose() {
-  co_await eng::WaitSeconds{kOpenWait};
-  Open();
-  Close();
+  LockInput();
+  After(kOpenWait, [this] {
+    Open();
+    Close();
+  });
 }
 
 void PadlockModal::Open() {
@@ -88,7 +91,7 @@ void PadlockModal::Open() {
     successCallback = nullptr;
     callback();
   }
-  lock_.Release();
+  UnlockInput();
 }
 
 void PadlockModal::ClickClose() {
@@ -98,19 +101,10 @@ void PadlockModal::ClickClose() {
 
 void PadlockModal::Close() {
   if (HUD* hud = HUD::Existing(); hud && hud->IsDialogShowing()) hud->ClickEmpty();
-  DestroyObj();
+  PuzzlePanel::Close();
 }
 
-void PadlockModal::DestroyObj() {
-  if (destroying_) return;
-  destroying_ = true;
-  General::ShowingModal = false;
-  world().Destroy(&gameObject());
-}
-
-void PadlockModal::OnDestroy() {
-  // Destroyed by someone else while the lock waits to open: the unlock still happens.
-  General::ShowingModal = false;
+void PadlockModal::OnStopped() {
   if (done) Open();
 }
 

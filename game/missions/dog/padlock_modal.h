@@ -7,16 +7,15 @@
 // action and closes. That wait is the panel's own: when something else destroys the panel
 // during it (a hint request destroys every panel), the panel finishes the unlock as it goes,
 // so the fridge always opens and input is never left locked. The success is saved before the
-// wait, so a quit during it comes back to an open padlock.
+// wait, so a quit during it comes back to an open padlock. Escape acts as its close button.
 #include <array>
 #include <functional>
 #include <string>
 
 #include "engine/core/registry.h"
-#include "game/state/input_lock.h"
-#include "engine/core/routine.h"
 #include "game/missions/dog/dog_names.h"
 #include "game/missions/dog/prefs_keys_dog.h"
+#include "game/scene/puzzle_panel.h"
 
 namespace eng {
 class Text;
@@ -24,8 +23,10 @@ class Text;
 
 namespace game {
 
-class PadlockModal : public eng::Component {
+class PadlockModal : public PuzzlePanel {
  public:
+  PadlockModal() : PuzzlePanel(kName) {}
+
   static constexpr const char* kName = "PadlockModal";
   static constexpr const char* CORRECT_COMBINATION = "8052";
   static constexpr float kOpenWait = 1.f;
@@ -43,8 +44,9 @@ class PadlockModal : public eng::Component {
   bool done = false;
 
   void Awake() override;
-  void OnDestroy() override;
+  void Update() override;
 
+  // Opened by the kitchen: `callback` is its success action.
   void Show(std::function<void()> callback);
   void RestoreValues();
   // One step of wheel n (1 to 4; any other value acts on wheel 4).
@@ -53,7 +55,9 @@ class PadlockModal : public eng::Component {
   void ClickNum2() { ClickNum(2); }
   void ClickNum3() { ClickNum(3); }
   void ClickNum4() { ClickNum(4); }
+  // The close button and Escape: refused from the right code on, and while input is locked.
   void ClickClose();
+  // Any showing line is dismissed, then the panel goes.
   void Close();
 
   // The four labels read left to right.
@@ -61,15 +65,16 @@ class PadlockModal : public eng::Component {
 
   static void Describe(eng::TypeBuilder<PadlockModal>& t);
 
+ protected:
+  void ReadState() override { RestoreValues(); }
+  // Destroyed during the success wait: the unlock still happens.
+  void OnStopped() override;
+
  private:
-  eng::Routine WaitAndClose();
-  InputLock lock_;  // from the right combination to the end of the success wait
   // The click, the success action, once, whether the wait ran out or was cut short.
   void Open();
-  void DestroyObj();
 
   bool opened_ = false;
-  bool destroying_ = false;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/missions/fire/fire_panel.h"
 
-#include <SDL_keycode.h>
-
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/runtime/engine.h"
@@ -11,7 +9,7 @@
 namespace game {
 
 void FirePanel::Update() {
-  if (engine().input().GetKeyUp(SDLK_ESCAPE)) ClosePanel();
+  if (engine().input().GetKeyUp(eng::keys::Escape)) ClosePanel();
 }
 
 void FirePanel::ClosePanel() {

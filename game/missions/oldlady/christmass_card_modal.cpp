@@ -7,7 +7,6 @@
 #include "game/missions/oldlady/oldlady_names.h"
 #include "game/missions/oldlady/prefs_keys_oldlady.h"
 #include "game/scene/room_links.h"
-#include "game/state/general.h"
 #include "game/state/tools_state.h"
 
 namespace game {
@@ -33,42 +32,37 @@ void ChristmassCardModal::Awake() {
   paper2Off = self.Find(paper2OffPath);
   paper3Off = self.Find(paper3OffPath);
   if (!paper1 || !paper2 || !paper3) eng::log::Warning("ChristmassCardModal: a card piece is missing");
+  PuzzlePanel::Awake();
+}
+
+void ChristmassCardModal::ReadState() {
   ShowPiece(paper1, paper1Off, OldLady::PaperPiece1);
   ShowPiece(paper2, paper2Off, OldLady::PaperPiece2);
   ShowPiece(paper3, paper3Off, OldLady::PaperPiece3);
 }
 
-void ChristmassCardModal::Show() {
-  General::ShowingModal = true;
+void ChristmassCardModal::OnShown() {
   ui::SetAlpha(gameObject().Find(backdropPath), 0.5f);
-  StartRoutine(CommentLater());
-}
-
-eng::Routine ChristmassCardModal::CommentLater() {
-  co_await eng::WaitSeconds{kCommentDelay};
-  Tools::ShoutOnlyOnce(PrefsKeysOldLady::OpenChristmassCard, "comment.on.opening.incomplete.card");
+  After(kCommentDelay,
+        [] { Tools::ShoutOnlyOnce(PrefsKeysOldLady::OpenChristmassCard, "comment.on.opening.incomplete.card"); });
 }
 
 void ChristmassCardModal::Close() {
   if (closing_) return;
   closing_ = true;
   if (HUD* hud = HUD::Existing(); hud && hud->IsDialogShowing()) hud->KillDialog();
-  General::ShowingModal = false;
-  world().Destroy(&gameObject());
+  PuzzlePanel::Close();
 }
 
-void ChristmassCardModal::OnDestroy() { General::ShowingModal = false; }
-
 void ChristmassCardModal::Describe(eng::TypeBuilder<ChristmassCardModal>& t) {
+  DescribePanel(t);
   t.Field("paper1", &ChristmassCardModal::paper1Path)
       .Field("paper2", &ChristmassCardModal::paper2Path)
       .Field("paper3", &ChristmassCardModal::paper3Path)
       .Field("paper1Off", &ChristmassCardModal::paper1OffPath)
       .Field("paper2Off", &ChristmassCardModal::paper2OffPath)
       .Field("paper3Off", &ChristmassCardModal::paper3OffPath)
-      .Field("backdropPath", &ChristmassCardModal::backdropPath)
-      .Method("Show", &ChristmassCardModal::Show)
-      .Method("Close", &ChristmassCardModal::Close);
+      .Field("backdropPath", &ChristmassCardModal::backdropPath);
 }
 
 CASEWORK_COMPONENT(ChristmassCardModal);

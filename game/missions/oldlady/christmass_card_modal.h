@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/registry.h"
-#include "engine/core/routine.h"
+#include "game/scene/puzzle_panel.h"
 
 namespace eng {
 class GameObject;
@@ -13,8 +13,10 @@ class GameObject;
 
 namespace game {
 
-class ChristmassCardModal : public eng::Component {
+class ChristmassCardModal : public PuzzlePanel {
  public:
+  ChristmassCardModal() : PuzzlePanel(kName) {}
+
   static constexpr const char* kName = "ChristmassCardModal";
   static constexpr float kCommentDelay = 0.3f;
 
@@ -28,14 +30,16 @@ class ChristmassCardModal : public eng::Component {
   eng::GameObject *paper1Off = nullptr, *paper2Off = nullptr, *paper3Off = nullptr;
 
   void Awake() override;
-  void OnDestroy() override;
-  void Show();
-  void Close();
+  // A showing line ends with the card.
+  void Close() override;
 
   static void Describe(eng::TypeBuilder<ChristmassCardModal>& t);
 
+ protected:
+  void ReadState() override;  // each piece found or its outline
+  void OnShown() override;    // the backdrop dims the room; the first opening's comment follows
+
  private:
-  eng::Routine CommentLater();
   bool closing_ = false;
 };
 

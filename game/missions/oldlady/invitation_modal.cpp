@@ -6,14 +6,15 @@
 #include "game/hud/ui_alpha.h"
 #include "game/inventory/inventory_panels.h"
 #include "game/scene/base_manager.h"
-#include "game/state/general.h"
 
 namespace game {
 
-void InvitationModal::Awake() { gameObject().name = kName; }
+void InvitationModal::Awake() {
+  gameObject().name = kName;
+  PuzzlePanel::Awake();
+}
 
-void InvitationModal::Show() {
-  General::ShowingModal = true;
+void InvitationModal::OnShown() {
   ui::SetAlpha(gameObject().Find(backdropPath), 0.5f);
 }
 
@@ -26,17 +27,12 @@ void InvitationModal::Close() {
   if (closing_) return;
   closing_ = true;
   if (HUD* hud = HUD::Existing(); hud && hud->IsDialogShowing()) hud->KillDialog();
-  General::ShowingModal = false;
-  world().Destroy(&gameObject());
+  PuzzlePanel::Close();
 }
 
-void InvitationModal::OnDestroy() { General::ShowingModal = false; }
-
 void InvitationModal::Describe(eng::TypeBuilder<InvitationModal>& t) {
-  t.Field("backdropPath", &InvitationModal::backdropPath)
-      .Method("Show", &InvitationModal::Show)
-      .Method("HitDate", &InvitationModal::HitDate)
-      .Method("Close", &InvitationModal::Close);
+  DescribePanel(t);
+  t.Field("backdropPath", &InvitationModal::backdropPath).Method("HitDate", &InvitationModal::HitDate);
 }
 
 CASEWORK_COMPONENT(InvitationModal);

@@ -4,21 +4,26 @@
 #include <string>
 
 #include "engine/core/registry.h"
+#include "game/scene/puzzle_panel.h"
 
 namespace game {
 
-class InvitationModal : public eng::Component {
+class InvitationModal : public PuzzlePanel {
  public:
   static constexpr const char* kName = "InvitationModal";
   std::string backdropPath = "Panel";
 
+  InvitationModal() : PuzzlePanel(kName) {}
+
   void Awake() override;
-  void OnDestroy() override;
-  void Show();
   void HitDate();
-  void Close();
+  // A showing line ends with the invitation.
+  void Close() override;
 
   static void Describe(eng::TypeBuilder<InvitationModal>& t);
+
+ protected:
+  void OnShown() override;  // the backdrop dims the room
 
  private:
   bool closing_ = false;

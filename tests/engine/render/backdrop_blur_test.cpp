@@ -1,6 +1,7 @@
 // The frosted-glass overlay: the box blur spreads a sharp edge and keeps flat areas, radius 0
-// leaves a picture alone; drawn, what lies behind it shows softened under its veil, and a veil
-// alone (radius 0) is a plain rect of its colour.
+// leaves a picture alone; drawn, what lies behind it shows softened under its veil, a veil
+// alone (radius 0) is a plain rect of its colour, and the backdrop is read again every few
+// frames, not every frame.
 #include "engine/render/backdrop_blur.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,9 @@ class BackdropBlurDraw : public ::testing::Test {
     json glass = {{"name", "Glass"}, {"size", {1920, 1080}}, {"components", json::array({overlay})}};
     json ui = {{"name", "UI"}, {"layer", "ui"}, {"components", {{{"type", "Canvas"}}}}, {"children", {white, glass}}};
     world.LoadSceneFromData("T", {{"objects", json::array({ui})}});
+    Draw();
+  }
+  void Draw() {
     screen.Clear();
     screen.renderer().DrawWorld(world, {});
   }
@@ -73,6 +77,17 @@ TEST_F(BackdropBlurDraw, TheVeilTintsWhatItCovers) {
   const Rgba left = screen.CanvasPixel({-900, 0});
   EXPECT_GT(left.r, 240);
   EXPECT_NEAR(left.g, 127, 12) << "half white, half red";
+}
+
+TEST_F(BackdropBlurDraw, TheBackdropIsReadAgainEveryFewFrames) {
+  Load({{"radius", 40}, {"color", "#00000000"}});
+  EXPECT_GT(screen.CanvasPixel({-900, 0}).r, 230);
+  // The backdrop turns black: the frames right after still show the last reading.
+  world.Find("White")->SetActive(false);
+  Draw();
+  EXPECT_GT(screen.CanvasPixel({-900, 0}).r, 230);
+  for (uint64_t i = 0; i < eng::BackdropBlur::kRefreshFrames; ++i) Draw();
+  EXPECT_LT(screen.CanvasPixel({-900, 0}).r, 25);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/render/backdrop_blur.h"
 #include "engine/ui/image.h"
+#include "game/audio/sounds_manager.h"
 #include "game/hud/hud.h"
 #include "game/missions/drug/drug_doors_manager.h"
 #include "game/missions/drug/drug_hospital_manager.h"
@@ -44,6 +45,7 @@ TEST_F(DrugFrameTest, StartingInARoomMakesDrugTheCurrentMission) {
   EXPECT_EQ(game::Tools::GetCurrentMission(), "Drug");
   EXPECT_EQ(game::Tools::GetPrefGlobalString("LastScenePlayedGlobal", ""), "DrugDoors");
   EXPECT_EQ(game::Tools::GetPrefString("LastScenePlayedGlobalDrug", ""), "DrugDoors");
+  EXPECT_EQ(game::Tools::GetPrefGlobalString("CurrentInterview", ""), "Drug") << "its end leads to its own interview";
 }
 
 TEST_F(DrugFrameTest, EachDoorCommentsFirstThenEnters) {
@@ -97,6 +99,25 @@ TEST_F(DrugFrameTest, ThePartyDoorSparesTheSwingingDoorsOnce) {
   EXPECT_TRUE(Flag("AvoidDoorsEffect"));
   Seconds(1.5f);
   EXPECT_EQ(Scene(), "DrugExtasisLiving");
+}
+
+TEST_F(DrugFrameTest, TheCaseLoopsCarryAcrossRoomsAndStopInTheStreet) {
+  game::SoundsManager* sounds = game::SoundsManager::Instance();
+  ASSERT_NE(sounds, nullptr);
+  Go("DrugJointExterior");
+  sounds->PlayMusic(game::MusicFx::ChillMusic, 0.5f, true);
+  sounds->PlaySound(game::SoundFx::BirdSing, true);
+  sounds->PlaySound(game::SoundFx::SirenAmbulance, true);
+  Go("DrugJointRoom");
+  EXPECT_TRUE(sounds->IsPlaying(game::MusicFx::ChillMusic)) << "a loop plays on in the next room";
+  EXPECT_TRUE(sounds->IsPlaying(game::SoundFx::BirdSing));
+  Go("DrugDoors");
+  EXPECT_FALSE(sounds->IsPlaying(game::MusicFx::ChillMusic)) << "the street carries none";
+  EXPECT_FALSE(sounds->IsPlaying(game::SoundFx::BirdSing));
+  SetFlag("HospitalDoorEntered");
+  EXPECT_TRUE(sounds->IsPlaying(game::SoundFx::SirenAmbulance));
+  Doors()->Hospital();
+  EXPECT_FALSE(sounds->IsPlaying(game::SoundFx::SirenAmbulance)) << "a door stops the siren";
 }
 
 TEST_F(DrugFrameTest, TheBlurClearsWithEveryDrugAndEachCommentShowsOnce) {

@@ -43,12 +43,12 @@ def woman():
 
 def owner():
     """The flat's owner: a tall friendly fellow in a party-stained apron."""
-    hb = f'<path d="M-58 -70 Q-62 -120 -40 -124 L-44 -80 Z M58 -70 Q62 -120 40 -124 L44 -80 Z" fill="#7b4a2a" {S}/>'
-    hf = f'<path d="M-30 -22 Q0 6 30 -22 Q20 -4 0 -4 Q-20 -4 -30 -22 Z" fill="#7b4a2a" {S4}/>'
+    hb = f'<path d="M-60 -56 Q-70 -96 -48 -108 Q-40 -84 -44 -58 Z M60 -56 Q70 -96 48 -108 Q40 -84 44 -58 Z" fill="#7b4a2a" {S}/>'
+    hf = f'<path d="M-44 -26 Q-40 14 0 16 Q40 14 44 -26 Q30 -6 0 -8 Q-30 -6 -44 -26 Z" fill="#7b4a2a" {S4}/>'
     apron = (f'<path d="M-50 -340 L50 -340 L56 -215 L-56 -215 Z" fill="{CREAM}" {S}/>'
              f'<circle cx="-16" cy="-280" r="10" fill="{PINK}"/><circle cx="20" cy="-250" r="8" fill="{MUSTARD}"/>'
              f'<path d="M-50 -340 L-30 -372 M50 -340 L30 -372" {S4}/>')
-    brows = f'<path d="M-34 -94 L-10 -90 M10 -90 L34 -94" {S} stroke-width="5"/>'
+    brows = f'<path d="M-34 -94 Q-22 -104 -10 -96 M10 -96 Q22 -104 34 -94" fill="none" {S} stroke-width="5"/>'
     p = Person("DrugPartyOwner", f"{ART}/Owner", 1.0, skin=SKIN2, top=RED, bottom='#4a4560', body_extra=apron,
                hair_back=hb, hair_front=hf, brows=brows)
     p.standard_anims(2)
