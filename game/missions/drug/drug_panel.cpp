@@ -1,7 +1,5 @@
 #include "game/missions/drug/drug_panel.h"
 
-#include <SDL_keycode.h>
-
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -14,7 +12,7 @@
 namespace game {
 
 void DrugPanel::Update() {
-  if (engine().input().GetKeyUp(SDLK_ESCAPE)) ClosePanel();
+  if (engine().input().GetKeyUp(eng::keys::Escape)) ClosePanel();
 }
 
 void DrugPanel::ClosePanel() {

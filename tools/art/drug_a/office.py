@@ -123,7 +123,7 @@ def office_background():
 def office():
     office_background()
     elements = [obj('CocaineDead', p(1000, 672), (3.0, 0.76), f'{OD}/CocaineDead', 5)]
-    items = [item_obj('Cutter', p(1200, 660), (1.1, 1.1), OM, 'PickupCutter'),
+    items = [item_obj('Cutter', p(1300, 690), (1.1, 1.1), OM, 'PickupCutter'),
              item_obj('Tape', p(580, 520), (1.0, 1.0), OM, 'PickupTape')]
     roots = [obj('Window', p(1420, 330), None, cb=f'{OM}.ClickWindow', col=(2.2, 4.2)),
              obj('Door', p(180, 560), None, cb=f'{OM}.ClickDoor', col=(2.4, 4.6))]
@@ -133,7 +133,7 @@ def office():
              dict(skel('Bird', p(1690, 542), 'DrugBird', 'idle-1', 7, f'{OM}.ClickBird', (1.5, 1.8), (0.1, 0.8), loop=False),
                   scale=[1.2, 1.2])]
     spots = [spot('CocaineSpot', p(990, 580)), spot('BirdSpot', p(1690, 440)), spot('WindowSpot', p(1420, 300)),
-             spot('DoorSpot', p(180, 520)), spot('CutterSpot', p(1200, 660)), spot('TapeSpot', p(580, 520))]
+             spot('DoorSpot', p(180, 520)), spot('CutterSpot', p(1300, 690)), spot('TapeSpot', p(580, 520))]
     scene('DrugCocaineOffice', OM, f'{OD}/DrugCocaineOfficeBackground', roots, items, elements, chars, spots)
 
 

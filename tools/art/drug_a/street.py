@@ -147,18 +147,12 @@ def hospital():
 
 
 def blur_materials():
-    # The veil over the hospital grows clearer with every drug dealt with: a stronger colour and radius first.
-    for name, color, radius, veil in (('Custom_BLUR_high', '#dfe8eef2', 24, 'BlurHigh'),
-                                      ('Custom_BLUR_med', '#dfe8eea6', 14, 'BlurMed'),
-                                      ('Custom_BLUR', '#dfe8ee66', 6, 'BlurLow')):
-        write(f'Materials/{name}.json', json.dumps({"color": color, "blurRadius": radius,
-                                                    "sprite": f'{SP}/Hospital/{veil}'}, indent=1) + '\n')
-    for veil, op in (('BlurHigh', 1.2), ('BlurMed', 0.75), ('BlurLow', 0.4)):
-        b = ''
-        for x, y, r in ((300, 260, 260), (960, 420, 360), (1560, 300, 280), (520, 820, 300), (1400, 820, 320)):
-            b += f'  <circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" fill-opacity="{op*0.6:.2f}"/>\n'
-        b += f'  <rect x="0" y="0" width="1920" height="1080" fill="#e4edf2" fill-opacity="{op*0.5:.2f}"/>\n'
-        svg(f'{SP}/Hospital/{veil}', 1920, 1080, b, f'A frosted veil over the hospital ({veil}): milky patches. 1920x1080.')
+    # The room behind the veil is truly blurred (by the radius, in canvas pixels); the colour is a light
+    # milky wash over it. The patient sees a step clearer with every drug dealt with.
+    for name, color, radius in (('Custom_BLUR_high', '#dfe8ee73', 28),
+                                ('Custom_BLUR_med', '#dfe8ee4d', 14),
+                                ('Custom_BLUR', '#dfe8ee26', 6)):
+        write(f'Materials/{name}.json', json.dumps({"color": color, "blurRadius": radius}, indent=1) + '\n')
 
 
 def main():
