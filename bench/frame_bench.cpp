@@ -1,6 +1,7 @@
 // Per-frame cost of a busy scene on the software renderer, and the cost of building a scene.
 #include <benchmark/benchmark.h>
 
+#include "engine/render/renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween_manager.h"
 
@@ -52,6 +53,17 @@ void BM_FrameBusyScene(benchmark::State& state) {
   state.counters["tweens"] = engine.tweens().Count();
 }
 BENCHMARK(BM_FrameBusyScene)->Unit(benchmark::kMillisecond);
+
+// What telling a changed frame from an unchanged one costs a window on every frame: the same
+// busy scene walked without drawing, beside the frame above that draws it.
+void BM_FrameFingerprintBusyScene(benchmark::State& state) {
+  eng::Engine engine(HeadlessConfig());
+  engine.world().LoadSceneFromData("Busy", BusyScene(200, 50));
+  engine.Frame(eng::kSimulatedFrame);  // warm the sprite and text caches
+  eng::Renderer& renderer = *engine.renderer();
+  for (auto _ : state) benchmark::DoNotOptimize(renderer.Fingerprint(engine.world(), engine.camera()));
+}
+BENCHMARK(BM_FrameFingerprintBusyScene)->Unit(benchmark::kMillisecond);
 
 void BM_SceneBuild(benchmark::State& state) {
   eng::EngineConfig c = HeadlessConfig();

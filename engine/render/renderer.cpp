@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/font_cache.h"
+#include "engine/render/frame_fingerprint.h"
 #include "engine/render/graphic.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/text_layout.h"
@@ -70,22 +71,54 @@ Renderer::~Renderer() {
 }
 
 void Renderer::DrawWorld(const World& world, const CameraView& camera) {
-  SDL_RenderSetClipRect(sdl_, nullptr);
+  DrawScene(world, camera);
+  EndFrame();
+}
+
+uint64_t Renderer::Fingerprint(const World& world, const CameraView& camera) {
+  FrameFingerprint digest;
+  probe_ = &digest;
+  DrawScene(world, camera);
+  probe_ = nullptr;
+  // A texture's address may come back for other pixels once freed; any new raster is a change.
+  digest.Add(sprites_->rasterizations());
+  digest.Add(textRasterizations_);
+  return digest.value();
+}
+
+void Renderer::SetClipRect(const SDL_Rect* r) {
+  if (!probe_) {
+    SDL_RenderSetClipRect(sdl_, r);
+    return;
+  }
+  probe_->Add('c');
+  if (r) probe_->Add(*r);
+}
+
+void Renderer::FillRect(const SDL_Rect* r, Color c) {
+  const SDL_Color fill = ToSdl(c);
+  if (probe_) {
+    probe_->Add('f');
+    probe_->Add(fill);
+    if (r) probe_->Add(*r);
+    return;
+  }
+  SDL_SetRenderDrawColor(sdl_, fill.r, fill.g, fill.b, 255);
+  if (r) SDL_RenderFillRect(sdl_, r);
+  else SDL_RenderClear(sdl_);
+}
+
+void Renderer::DrawScene(const World& world, const CameraView& camera) {
+  SetClipRect(nullptr);
   clipActive_ = false;
-  const SDL_Color clear = ToSdl(clear_);
-  SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(sdl_);
+  FillRect(nullptr, clear_);
 
   // Everything stays inside the canvas area; a camera's background fills it.
   const Rect area = viewport_.CanvasScreenRect();
   const SDL_Rect areaPx{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                         static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
-  SDL_RenderSetClipRect(sdl_, &areaPx);
-  if (const Camera* cam = CurrentCameraComponent(world)) {
-    const SDL_Color bg = ToSdl(cam->backgroundColor);
-    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(sdl_, &areaPx);
-  }
+  SetClipRect(&areaPx);
+  if (const Camera* cam = CurrentCameraComponent(world)) FillRect(&areaPx, cam->backgroundColor);
 
   const std::vector<DrawItem> items = CollectDrawList(world, camera);
   for (const DrawItem& item : items) {
@@ -98,8 +131,7 @@ void Renderer::DrawWorld(const World& world, const CameraView& camera) {
   if (debugDraw_) {
     for (const DrawItem& item : items) DrawDebug(item);
   }
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  EndFrame();
+  SetClipRect(nullptr);
 }
 
 void Renderer::SetClip(bool clipped, Rect c) {
@@ -119,7 +151,7 @@ void Renderer::SetClip(bool clipped, Rect c) {
   const SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
                    std::max(1, static_cast<int>(std::ceil(x1) - std::floor(x0))),
                    std::max(1, static_cast<int>(std::ceil(y1) - std::floor(y0)))};
-  SDL_RenderSetClipRect(sdl_, &r);
+  SetClipRect(&r);
 }
 
 void Renderer::DrawDebug(const DrawItem& item) {
@@ -158,6 +190,11 @@ void Renderer::Quad(SDL_Texture* texture, const Vec2 p[4], Rect uv, const Color 
   const SDL_FPoint t[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, ToSdl(tints[i]), t[i]};
+  if (probe_) {
+    probe_->Add(texture);
+    probe_->Add(v);
+    return;
+  }
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   if (SDL_RenderGeometry(sdl_, texture, v, 4, kIndices, 6) != 0) {
     static bool warned = false;
@@ -216,6 +253,11 @@ void Renderer::DrawRectOutline(const Affine& toCanvas, Rect localRect, Color lin
   Corners(CanvasToScreen() * toCanvas, localRect, p);
   const SDL_FPoint pts[5] = {{p[0].x, p[0].y}, {p[1].x, p[1].y}, {p[2].x, p[2].y}, {p[3].x, p[3].y}, {p[0].x, p[0].y}};
   const SDL_Color c = ToSdl(line);
+  if (probe_) {
+    probe_->Add(pts);
+    probe_->Add(c);
+    return;
+  }
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
   SDL_RenderDrawLinesF(sdl_, pts, 5);
 }
@@ -230,6 +272,11 @@ void Renderer::DrawPolyline(const Affine& toCanvas, const Vec2* points, int coun
     std::vector<SDL_FPoint> pts(count);
     for (int i = 0; i < count; ++i) pts[i] = {s[i].x, s[i].y};
     const SDL_Color c = ToSdl(line);
+    if (probe_) {
+      probe_->AddBytes(pts.data(), pts.size() * sizeof(SDL_FPoint));
+      probe_->Add(c);
+      return;
+    }
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderDrawLinesF(sdl_, pts.data(), count);
     return;

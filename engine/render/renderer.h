@@ -13,12 +13,14 @@
 #include "engine/core/object.h"
 #include "engine/render/viewport.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
 
+class FrameFingerprint;
 class Resources;
 class SpriteCache;
 class FontCache;
@@ -43,6 +45,10 @@ class Renderer {
   // Clears, draws every active graphic of the world, presents nothing (the caller does).
   // Nothing is drawn outside the canvas area (the letterbox stays the clear colour).
   void DrawWorld(const World& world, const CameraView& camera);
+  // What DrawWorld would draw now, as a digest, without drawing: equal digests draw equal
+  // pixels, so a frame equal to the one on screen need not be drawn again. Texts and rasters
+  // it needs are still made (and count as a change).
+  uint64_t Fingerprint(const World& world, const CameraView& camera);
 
   // Primitives used by Graphic::Draw. `toCanvas` maps the local space to canvas pixels;
   // `localRect` is the quad in local space.
@@ -83,6 +89,10 @@ class Renderer {
   struct TextEntry;
   void Quad(SDL_Texture* texture, const Vec2 screen[4], Rect uv, Color tint);
   void Quad(SDL_Texture* texture, const Vec2 screen[4], Rect uv, const Color tints[4]);
+  void DrawScene(const World& world, const CameraView& camera);
+  // Clip, colour and fill, or into the fingerprint while one is taken.
+  void SetClipRect(const SDL_Rect* r);
+  void FillRect(const SDL_Rect* r, Color c);
   void SetClip(bool clipped, Rect canvasClip);
   void DrawDebug(const DrawItem& item);
   void EndFrame();
@@ -98,6 +108,7 @@ class Renderer {
   std::set<std::string, std::less<>> labelKeys_;  // stable owners for DrawLabel
   uint64_t frame_ = 0;
   int textRasterizations_ = 0;
+  FrameFingerprint* probe_ = nullptr;  // set while Fingerprint walks the scene
   bool clipActive_ = false;
   Rect clipRect_;
 };

@@ -19,6 +19,13 @@
 namespace eng {
 namespace {
 
+constexpr double kFrameSeconds = 1.0 / 60;
+// Unchanged frames in a row (half a second) before the loop slows to idle ticks.
+constexpr int kSettleFrames = 30;
+// While idle, the game still ticks this often, so its timed routines and ambient animations
+// start within a tick; input wakes it at once.
+constexpr double kIdleTickSeconds = 1.0 / 15;
+
 // SDL falls back to these when no display answers (a stale DISPLAY): a window there is never
 // seen. They stand only when SDL_VIDEODRIVER names them.
 bool IsInvisibleFallback(const char* driver) {
@@ -156,15 +163,22 @@ void Engine::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit_ = quitFromOutside_ = true;
+    // The window's pixels may be gone; the next frame is drawn even if nothing changed.
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+      mustRedraw_ = true;
+    }
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
-      if (altEnter || e.key.keysym.sym == SDLK_F11) SetFullScreen(!fullScreen());
+      if (altEnter || e.key.keysym.sym == SDLK_F11) {
+        SetFullScreen(!fullScreen());
+        if (onFullScreenKey) onFullScreenKey(fullScreen());
+      }
     }
     input_->HandleEvent(e, viewport());
   }
 }
 
-void Engine::Frame(float dt) {
+bool Engine::Frame(float dt) {
   if (sdlVideo_) PollEvents();
   world_->time().Advance(dt);
   world_->BeginFrame();
@@ -175,10 +189,30 @@ void Engine::Frame(float dt) {
   world_->EndFrame();
   // A scene switched to at the frame's end is drawn as it will look, not before its Start.
   world_->StartPending();
-  if (renderer_ && (windowed() || config_.renderAll)) {
-    Render();
-    if (windowed()) SDL_RenderPresent(renderer_->sdl());
+  if (!renderer_) return false;
+  if (windowed()) return PresentIfChanged();
+  if (!config_.renderAll) return false;
+  Render();
+  return true;
+}
+
+bool Engine::PresentIfChanged() {
+  world_->StartPending();
+  renderer_->SetViewport(viewport());
+  const uint64_t fingerprint = renderer_->Fingerprint(*world_, camera());
+  // Debug outlines are drawn beside the renderer's list, so a debug view draws every frame.
+  if (!mustRedraw_ && !config_.debugDraw && fingerprint == shownFingerprint_) {
+    ++framesUnchanged_;
+    ++unchangedInARow_;
+    return false;
   }
+  Render();
+  SDL_RenderPresent(renderer_->sdl());
+  shownFingerprint_ = fingerprint;
+  mustRedraw_ = false;
+  unchangedInARow_ = 0;
+  ++framesPresented_;
+  return true;
 }
 
 void Engine::Render() {
@@ -209,9 +243,25 @@ void Engine::Run() {
     const float dt = std::min(static_cast<float>((now - last) / freq), 0.1f);
     last = now;
     Frame(dt);
-    const double spent = (SDL_GetPerformanceCounter() - now) / freq;
-    if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+    WaitForNextFrame((SDL_GetPerformanceCounter() - now) / freq);
   }
+  log::Info("Frames presented: ", framesPresented_, ", left out unchanged: ", framesUnchanged_);
+}
+
+void Engine::WaitForNextFrame(double spent) {
+  // Still moving, or only just settled: the usual frame pace.
+  const bool idle = unchangedInARow_ >= kSettleFrames && tweens_->Count() == 0;
+  if (!idle) {
+    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    return;
+  }
+  // Idle: sleep until input arrives or the idle tick is due; the event stays queued for the
+  // next frame. A busy input stream still runs frames no faster than the usual pace.
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent < kIdleTickSeconds) SDL_WaitEventTimeout(nullptr, static_cast<int>((kIdleTickSeconds - spent) * 1000));
+  const double waited = spent + (SDL_GetPerformanceCounter() - start) / freq;
+  if (waited < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - waited) * 1000));
 }
 
 bool Engine::Screenshot(const std::filesystem::path& file) {

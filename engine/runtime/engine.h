@@ -2,7 +2,10 @@
 // The Engine ties the modules together and runs frames:
 //   input -> pointer events -> World::Update (Start, Update, routines) -> tweens -> audio
 //   -> World::EndFrame (destroy, scene switch) -> render (windowed, or when a screenshot is asked).
+// A window is drawn and presented only when the frame differs from the one it shows; while
+// nothing changes, Run sleeps until input or the next idle tick.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,8 +70,9 @@ class Engine {
   Viewport viewport() const;
   CameraView camera() const;
 
-  // One frame of `dt` seconds (headless: kSimulatedFrame). Polls SDL events first.
-  void Frame(float dt);
+  // One frame of `dt` seconds (headless: kSimulatedFrame). Polls SDL events first. True when it
+  // drew: windowed, only a frame unlike the one shown is drawn and presented.
+  bool Frame(float dt);
   // Windowed loop until Quit() or the window closes; wall clock feeds the game clock here only.
   void Run();
   void Quit() { quit_ = true; }
@@ -82,6 +86,8 @@ class Engine {
   float screenDensity() const;
   void SetFullScreen(bool on);
   bool fullScreen() const;
+  // After F11 or Alt+Enter switched the display, with the new state: the game keeps the choice.
+  std::function<void(bool on)> onFullScreenKey;
   SDL_Window* window() { return window_; }
   bool windowed() const;
   // The window's size in screen pixels; nullopt without a window.
@@ -94,10 +100,18 @@ class Engine {
   // driver without one (offscreen, dummy) that SDL_VIDEODRIVER did not ask for: no window is
   // made and no sound device opened.
   bool displayMissing() const { return displayMissing_; }
+  // Windowed frames drawn and presented, and frames left out as equal to the one shown.
+  uint64_t framesPresented() const { return framesPresented_; }
+  uint64_t framesUnchanged() const { return framesUnchanged_; }
 
  private:
   void PollEvents();
   void Render();
+  // Draws and presents the window's frame unless it equals the one shown. True when drawn.
+  bool PresentIfChanged();
+  // Between windowed frames: the rest of the frame's time, or, once nothing has changed for a
+  // while, until input or the next idle tick.
+  void WaitForNextFrame(double spentSeconds);
   EngineConfig config_;
   Resources resources_;
   std::unique_ptr<World> world_;
@@ -114,6 +128,11 @@ class Engine {
   bool quitFromOutside_ = false;
   bool displayMissing_ = false;
   bool sdlVideo_ = false;
+  bool mustRedraw_ = true;  // the window lost or resized what it shows
+  uint64_t shownFingerprint_ = 0;
+  uint64_t framesPresented_ = 0;
+  uint64_t framesUnchanged_ = 0;
+  int unchangedInARow_ = 0;
 };
 
 }  // namespace eng

@@ -64,7 +64,10 @@ void SetResolution(std::string_view text) {
 }
 
 void ApplyStored() {
-  if (!HasGameEngine() || !GameEngine().windowed()) return;
+  if (!HasGameEngine()) return;
+  // The keys switch the display behind the settings' back: the next start must see it too.
+  GameEngine().onFullScreenKey = [](bool on) { Tools::SetPrefGlobalBool(PrefsKeys::FullScreen, on); };
+  if (!GameEngine().windowed()) return;
   if (std::optional<std::string> size = Tools::GetPrefGlobalString(PrefsKeys::Resolution)) {
     const auto [w, h] = ConfigurationModal::GetResolution(*size);
     if (w > 0) GameEngine().SetWindowSize({w, h});

@@ -14,7 +14,8 @@ std::vector<std::string> Resolutions();
 std::string DesktopResolution();  // the display's own size ("" without a display)
 std::string CurrentResolution();  // the stored one, else the window's size
 void SetResolution(std::string_view text);
-// What a previous run chose, applied to the window (nothing when nothing was chosen).
+// What a previous run chose, applied to the window (nothing when nothing was chosen); from
+// then on a switch by F11 or Alt+Enter is stored as well.
 void ApplyStored();
 
 }  // namespace game::DisplaySettings

@@ -149,6 +149,7 @@ void RemoteControlModal::ClickPlus() {
     RoomLinks::GameShout("progress.extasis.kill.AC.temp");
   }
   if (temperature) temperature->text = std::to_string(next);
+  RefreshRoomDisplay();
 }
 
 void RemoteControlModal::ClickLess() {
@@ -157,6 +158,7 @@ void RemoteControlModal::ClickLess() {
   if (now <= kMinTemp) return;
   Tools::SetPrefInt(PrefsKeysDrug::ACTemp, now - 1);
   if (temperature) temperature->text = std::to_string(now - 1);
+  RefreshRoomDisplay();
 }
 
 void RemoteControlModal::ClickMode() {
@@ -197,7 +199,9 @@ void RemoteControlModal::ClickRemote() {
 
 void RemoteControlModal::ClickScrew() { RoomLinks::GameShout("hit.remote.screw"); }
 
-void RemoteControlModal::BeforeClose() {
+void RemoteControlModal::BeforeClose() { RefreshRoomDisplay(); }
+
+void RemoteControlModal::RefreshRoomDisplay() {
   if (eng::GameObject* room = world().Find("DrugExtasisLivingManager")) {
     if (auto* living = room->GetComponent<DrugExtasisLivingManager>()) living->UpdateTemp();
   }

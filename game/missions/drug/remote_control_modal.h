@@ -70,6 +70,8 @@ class RemoteControlModal : public DrugPanel {
   bool Accepts(Button button) const;
   void ShowCompartment();
   void SwitchOnIfReady();
+  // The living room's air conditioner shows the stored temperature (the player sees both).
+  void RefreshRoomDisplay();
 };
 
 }  // namespace game

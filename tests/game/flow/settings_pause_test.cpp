@@ -3,7 +3,10 @@
 // case behind.
 #include "engine/ui/slider.h"
 #include "flow_fixture.h"
+#include <SDL.h>
+
 #include "game/flow/configuration_modal.h"
+#include "game/flow/display_settings.h"
 #include "game/flow/pause_modal.h"
 #include "game/hud/hud_seams.h"
 #include "game/hud/named_objects.h"
@@ -41,6 +44,25 @@ TEST_F(Settings, LanguageArrowsWrapAtBothEnds) {
     EXPECT_EQ(scene(), "Settings");
     EXPECT_EQ(TextOf("Language"), ConfigurationModal::languages[static_cast<size_t>(c.to)]);
   }
+}
+
+TEST_F(Settings, FullScreenSwitchedByKeyIsStoredForTheNextStart) {
+  game::DisplaySettings::ApplyStored();
+  const auto press = [this](SDL_Keycode key, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+    Frames(1);
+  };
+  const bool before = game::DisplaySettings::FullScreen();
+  press(SDLK_F11, KMOD_NONE);
+  ASSERT_NE(game::DisplaySettings::FullScreen(), before);
+  EXPECT_EQ(game::Tools::GetPrefGlobalBool("FullScreen", before), !before);
+  press(SDLK_RETURN, KMOD_LALT);
+  EXPECT_EQ(game::DisplaySettings::FullScreen(), before);
+  EXPECT_EQ(game::Tools::GetPrefGlobalBool("FullScreen", !before), before);
 }
 
 TEST_F(Settings, AStoredIndexOutOfRangeFallsBackToEnglish) {

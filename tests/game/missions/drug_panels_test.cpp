@@ -12,6 +12,7 @@
 #include "game/missions/drug/drug_room_tools.h"
 #include "game/missions/drug/recorder_modal.h"
 #include "game/missions/drug/remote_control_modal.h"
+#include "game/scene/puzzle_panel.h"
 #include "game/state/cases.h"
 #include "game/state/general.h"
 #include "tests/game/missions/drug_test_fixture.h"
@@ -316,15 +317,20 @@ TEST_F(DrugPanelsTest, TheRemoteWorksOnlyInTheLivingRoom) {
   EXPECT_EQ(Temp(), 19);
 }
 
-TEST_F(DrugPanelsTest, ClosingTheRemoteUpdatesTheAirConditionersDisplay) {
+TEST_F(DrugPanelsTest, TheAirConditionersDisplayFollowsEveryPress) {
   WorkingRemote();
   RemoteControlModal* r = OpenRemote();
-  r->ClickPlus();
-  r->ClosePanel();
-  Frames(2);
   auto* living = Room<game::DrugExtasisLivingManager>("DrugExtasisLivingManager");
   ASSERT_NE(living->temp, nullptr);
-  EXPECT_EQ(living->temp->text, "20\u00B0");
+  r->ClickPlus();
+  EXPECT_EQ(living->temp->text, "20\u00B0") << "while the panel is open";
+  r->ClickLess();
+  r->ClickLess();
+  EXPECT_EQ(living->temp->text, "18\u00B0");
+  game::Tools::SetPrefInt("ACTemp", 24);
+  r->ClosePanel();
+  Frames(2);
+  EXPECT_EQ(living->temp->text, "24\u00B0") << "and as it closes";
   EXPECT_FALSE(game::General::ShowingModal);
 }
 
@@ -365,6 +371,21 @@ TEST_F(DrugPanelsTest, TheRemoteOnTheAirConditionerOpensItsPanel) {
   Use(*living, "RemoteControl", "AC");
   EXPECT_NE(Find<RemoteControlModal>("RemoteControlModal"), nullptr);
   EXPECT_TRUE(game::General::ShowingModal);
+}
+
+TEST_F(DrugPanelsTest, TheRemoteOnTheAirConditionerNeverStacksTwoPanels) {
+  auto* living = Room<game::DrugExtasisLivingManager>("DrugExtasisLivingManager");
+  OpenRemote();
+  Hold("RemoteControl");
+  Use(*living, "RemoteControl", "AC");
+  Frames(1);
+  int panels = 0;
+  for (const auto& root : world().sceneRoots()) panels += root->name == "RemoteControlModal" && !root->IsDestroyed();
+  EXPECT_EQ(panels, 1);
+  EXPECT_EQ(game::PuzzlePanel::OpenCount(), 1);
+  SetFlag("ExtasisKilled");
+  Use(*living, "RemoteControl", "AC");
+  EXPECT_EQ(LastShout(), "should.leave.ac.alone");
 }
 
 }  // namespace
