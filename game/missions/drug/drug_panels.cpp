@@ -54,7 +54,7 @@ bool CheckForDrugRemoteControl(std::string_view c) {
   if (CombinationEquals(c, Drug::RemoteControl, Drug::AC)) {
     if (Tools::GetPrefBool(PrefsKeysDrug::ExtasisKilled)) {
       RoomLinks::GameShout("should.leave.ac.alone");
-    } else {
+    } else if (!(ActivePanel("RemoteControlModal") && RoomLinks::GenericModalShowing())) {
       // A fresh panel in place of the open one: never two remotes stacked.
       InventoryPanels::DestroyOpen({"RemoteControlModal"});
       RoomLinks::HideInventory(true);
