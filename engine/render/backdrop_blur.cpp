@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/frame_fingerprint.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -85,6 +86,17 @@ void BackdropBlur::Draw(Renderer& renderer, const Affine& toCanvas, float alpha)
   const Affine toScreen = renderer.CanvasToScreen() * toCanvas;
   const Vec2 a = toScreen.Apply({local.x, local.y + local.h});
   const Vec2 b = toScreen.Apply({local.x + local.w, local.y});
+  if (FrameFingerprint* probe = renderer.probe()) {
+    // No drawing now: note what lies behind, and whether the glass shows an older reading of it.
+    backdropDigest_ = probe->value();
+    probedAt_ = renderer.frame();
+    probe->Add('G');
+    probe->Add(radius);
+    probe->Add(alpha);
+    if (radius > 0 && (!hasBlurred_ || readDigest_ != backdropDigest_)) probe->Add(renderer.frame());
+    DrawVeil(renderer, toCanvas, alpha);
+    return;
+  }
   int outW = 0, outH = 0;
   SDL_Renderer* sdl = renderer.sdl();
   if (radius > 0 && alpha > 0 && sdl && SDL_GetRendererOutputSize(sdl, &outW, &outH) == 0) {
@@ -94,8 +106,13 @@ void BackdropBlur::Draw(Renderer& renderer, const Affine& toCanvas, float alpha)
     area.h = std::min(outH, static_cast<int>(std::ceil(std::max(a.y, b.y)))) - area.y;
     if (area.w >= kShrink && area.h >= kShrink) {
       const bool sameArea = hasBlurred_ && area.x == areaX_ && area.y == areaY_ && area.w == areaW_ && area.h == areaH_;
-      const bool fresh = sameArea && radius == blurredRadius_ && renderer.frame() - readFrame_ < kRefreshFrames;
-      if (!fresh) Refresh(renderer, area.x, area.y, area.w, area.h);
+      const bool probed = probedAt_ == renderer.frame();
+      const bool current = sameArea && radius == blurredRadius_ && (probed ? readDigest_ == backdropDigest_ : false);
+      const bool recent = sameArea && radius == blurredRadius_ && renderer.frame() - readFrame_ < kRefreshFrames;
+      if (!current && !recent) {
+        Refresh(renderer, area.x, area.y, area.w, area.h);
+        readDigest_ = probed ? backdropDigest_ : 0;
+      }
       if (hasBlurred_) {
         SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, blurredW_, blurredH_);
         if (tex) {
@@ -112,12 +129,16 @@ void BackdropBlur::Draw(Renderer& renderer, const Affine& toCanvas, float alpha)
       }
     }
   }
+  DrawVeil(renderer, toCanvas, alpha);
+}
+
+void BackdropBlur::DrawVeil(Renderer& renderer, const Affine& toCanvas, float alpha) {
   Color tint = color;
   tint.a *= alpha;
   if (sprite.empty()) {
-    renderer.DrawRect(toCanvas, local, tint);
+    renderer.DrawRect(toCanvas, LocalRect(), tint);
   } else {
-    renderer.DrawSprite(sprite, toCanvas, local, tint);
+    renderer.DrawSprite(sprite, toCanvas, LocalRect(), tint);
   }
 }
 

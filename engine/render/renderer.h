@@ -49,6 +49,9 @@ class Renderer {
   // pixels, so a frame equal to the one on screen need not be drawn again. Texts and rasters
   // it needs are still made (and count as a change).
   uint64_t Fingerprint(const World& world, const CameraView& camera);
+  // While Fingerprint walks the scene: its digest so far (what is drawn before the graphic
+  // asking), for a graphic that draws by other means than the primitives below; else nullptr.
+  FrameFingerprint* probe() const { return probe_; }
 
   // Primitives used by Graphic::Draw. `toCanvas` maps the local space to canvas pixels;
   // `localRect` is the quad in local space.

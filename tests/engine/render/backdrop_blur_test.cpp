@@ -90,4 +90,29 @@ TEST_F(BackdropBlurDraw, TheBackdropIsReadAgainEveryFewFrames) {
   EXPECT_LT(screen.CanvasPixel({-900, 0}).r, 25);
 }
 
+TEST_F(BackdropBlurDraw, WhereUnchangedFramesAreSkippedTheLastShownReadingIsCurrent) {
+  Load({{"radius", 40}, {"color", "#00000000"}});
+  eng::Renderer& r = screen.renderer();
+  // The engine's loop: a frame is drawn only when its digest differs from the one on screen.
+  uint64_t shown = 0;
+  auto frame = [&] {
+    const uint64_t digest = r.Fingerprint(world, {});
+    if (digest == shown) return false;
+    screen.Clear();
+    r.DrawWorld(world, {});
+    shown = digest;
+    return true;
+  };
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_FALSE(frame()) << "nothing changes: nothing is drawn, the glass included";
+  EXPECT_GT(screen.CanvasPixel({-900, 0}).r, 230);
+  world.Find("White")->SetActive(false);
+  int drawn = 0;
+  for (int i = 0; i < 12; ++i) drawn += frame();
+  EXPECT_GE(drawn, 1);
+  EXPECT_LE(drawn, int(eng::BackdropBlur::kRefreshFrames) + 2) << "only until the reading is current";
+  EXPECT_FALSE(frame());
+  EXPECT_LT(screen.CanvasPixel({-900, 0}).r, 25) << "the frame left on screen shows the new backdrop";
+}
+
 }  // namespace
