@@ -58,7 +58,7 @@ class PadlockModal : public PuzzlePanel {
   // The close button and Escape: refused from the right code on, and while input is locked.
   void ClickClose();
   // Any showing line is dismissed, then the panel goes.
-  void Close();
+  void Close() override;
 
   // The four labels read left to right.
   std::string Combination() const;
