@@ -145,7 +145,13 @@ void DrugExtasisLivingManager::ClickExtasis() {
   }
   if (state == PartyState::Quiet) {
     currentTalker = extasisChill;
-    TriggerCharacterConversation(Drug::ExtasisChill, "hit.extasis.chill", "extasis.chill.options");
+    // Later talks open the menu without the choice the pill's heat rules out, as the first
+    // talk's last line does; the plain trigger would show both.
+    if (Flag(std::string("CharacterTalked") + Drug::ExtasisChill)) {
+      ShowExtasisChillOptions();
+    } else {
+      TriggerCharacterConversation(Drug::ExtasisChill, "hit.extasis.chill", "extasis.chill.options");
+    }
     return;
   }
   currentTalker = extasisDancing;

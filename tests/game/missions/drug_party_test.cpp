@@ -109,6 +109,11 @@ TEST_F(DrugPartyTest, AQuietPartyHasTheSeatedPillAndTheRightMenu) {
   EXPECT_TRUE(Has(MenuKeys(), "extasis.chill.options.3"));
   EXPECT_FALSE(Has(MenuKeys(), "extasis.chill.options.4"));
   Dismiss();
+  // A later tap on the pill goes straight to the same trimmed menu.
+  Living()->ClickExtasis();
+  EXPECT_TRUE(Has(MenuKeys(), "extasis.chill.options.3"));
+  EXPECT_FALSE(Has(MenuKeys(), "extasis.chill.options.4"));
+  Dismiss();
 
   // No water in the flat: the pill sweats, and its menu drops the "relaxed" choice.
   Hold("Waters");
@@ -116,6 +121,10 @@ TEST_F(DrugPartyTest, AQuietPartyHasTheSeatedPillAndTheRightMenu) {
   Load("DrugExtasisLiving");
   EXPECT_EQ(Track(Living()->extasisChill, 0), "hot");
   Living()->ShowExtasisChillOptions();
+  EXPECT_FALSE(Has(MenuKeys(), "extasis.chill.options.3"));
+  EXPECT_TRUE(Has(MenuKeys(), "extasis.chill.options.4"));
+  Dismiss();
+  Living()->ClickExtasis();
   EXPECT_FALSE(Has(MenuKeys(), "extasis.chill.options.3"));
   EXPECT_TRUE(Has(MenuKeys(), "extasis.chill.options.4"));
 }
