@@ -41,6 +41,24 @@ SDL_Rect CanvasArea(const Viewport& v) {
           static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
 }
 
+// The pixel format drawn into: the one given, else the window's, else the headless default.
+uint32_t ScreenFormat(SDL_Renderer* sdl, uint32_t given) {
+  if (given != 0) return given;
+  SDL_Window* window = sdl ? SDL_RenderGetWindow(sdl) : nullptr;
+  return window ? SDL_GetWindowPixelFormat(window) : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+}
+
+// Textures blend fastest in the screen's channel order; they need alpha whether or not the
+// screen has it.
+uint32_t TextureFormatFor(uint32_t screen) {
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (SDL_PixelFormatEnumToMasks(screen, &bpp, &r, &g, &b, &a) && bpp == 32 && r == 0x000000ff) {
+    return SDL_PIXELFORMAT_ABGR8888;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
 float UnitScale(const Affine& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
 
 }  // namespace
@@ -63,16 +81,13 @@ struct Renderer::TextEntry {
 Renderer::Renderer(SDL_Renderer* sdl, Resources& resources, uint32_t screenFormat)
     : sdl_(sdl),
       resources_(resources),
-      sprites_(std::make_unique<SpriteCache>(sdl, resources)),
+      sprites_(std::make_unique<SpriteCache>(sdl, resources, TextureFormatFor(ScreenFormat(sdl, screenFormat)))),
       fonts_(std::make_unique<FontCache>(resources)) {
   if (sdl_) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdl_, &w, &h) == 0 && w > 0 && h > 0) viewport_ = Viewport{w, h};
-    if (screenFormat == 0) {
-      SDL_Window* window = SDL_RenderGetWindow(sdl_);
-      screenFormat = window ? SDL_GetWindowPixelFormat(window) : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
-    }
+    screenFormat = ScreenFormat(sdl_, screenFormat);
     if (screenFormat != SDL_PIXELFORMAT_UNKNOWN) backdrop_ = std::make_unique<BackdropCache>(sdl_, screenFormat);
   }
 }
