@@ -65,6 +65,43 @@ void BM_FrameFingerprintBusyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameFingerprintBusyScene)->Unit(benchmark::kMillisecond);
 
+// The busy scene under a pause-like panel (a full-canvas dimming image, a framed window) with
+// one spinning image on it: the frame with the room kept as a backdrop (arg 0 = 1) or drawn
+// every frame (0), with the room still (arg 1 = 0) or moving under the panel (1).
+void BM_FramePausedBusyScene(benchmark::State& state) {
+  eng::Engine engine(HeadlessConfig());
+  nlohmann::json scene = BusyScene(200, 50);
+  nlohmann::json panel = nlohmann::json::array(
+      {{{"name", "Dim"}, {"size", {1920, 1080}}, {"components", {{{"type", "Image"}, {"color", "#000000aa"}}}}},
+       {{"name", "Window"}, {"size", {760, 900}},
+        {"components", {{{"type", "Image"}, {"sprite", "Sprites/UI/Panels/frame_pause"}}}}},
+       {{"name", "Spinner"}, {"size", {120, 120}},
+        {"components", {{{"type", "Image"}, {"sprite", "Sprites/Demo/button"}}}}}});
+  scene["objects"].push_back({{"name", "Pause"}, {"layer", "ui"},
+                              {"components", {{{"type", "Canvas"}, {"sortingOrder", 60}}}}, {"children", panel}});
+  engine.world().LoadSceneFromData("Busy", scene);
+  engine.renderer()->SetBackdropCache(state.range(0) != 0);
+  engine.tweens().Rotate(engine.world().Find("Pause/Spinner"), 360, 2, eng::RotateMode::Full).SetLoops(-1);
+  if (state.range(1) != 0) {
+    for (int i = 0; i < 20; ++i) {
+      eng::GameObject* o = engine.world().Find("Sprite" + std::to_string(i));
+      engine.tweens().Rotate(o, 360, 2, eng::RotateMode::Full).SetLoops(-1);
+    }
+  }
+  engine.Frame(eng::kSimulatedFrame);  // warm the sprite and text caches
+  const int copiesBefore = engine.renderer()->backdropCopies();
+  for (auto _ : state) engine.Frame(eng::kSimulatedFrame);
+  state.counters["copied"] = benchmark::Counter(engine.renderer()->backdropCopies() - copiesBefore,
+                                                benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FramePausedBusyScene)
+    ->ArgNames({"kept", "roomMoves"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_SceneBuild(benchmark::State& state) {
   eng::EngineConfig c = HeadlessConfig();
   c.createWindow = false;

@@ -85,6 +85,35 @@ void BM_CollectDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectDrawList)->Arg(100)->Arg(1000);
 
+// Blending one translucent 96x96 texture 200 times onto a 1280x720 ARGB8888 screen, unscaled
+// and scaled 1.5x, with the texture in the screen's layout (ARGB8888) or in the one SVG decoding
+// gives (ABGR8888): what keeping rasters in the screen's layout saves.
+void BM_BlendTexture(benchmark::State& state) {
+  const Uint32 format = state.range(0) == 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
+  const float scale = state.range(1) == 0 ? 1.f : 1.5f;
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 32, format);
+  SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, 200, 120, 40, 160));
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, image);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  for (auto _ : state) {
+    for (int i = 0; i < 200; ++i) {
+      const SDL_FRect to{static_cast<float>((i % 20) * 60), static_cast<float>((i / 20) * 60), 96 * scale, 96 * scale};
+      SDL_RenderCopyF(sdl, texture, nullptr, &to);
+    }
+    SDL_RenderFlush(sdl);
+  }
+  Uint32 used = 0;
+  SDL_QueryTexture(texture, &used, nullptr, nullptr, nullptr);
+  state.SetLabel(SDL_GetPixelFormatName(used));
+  SDL_DestroyTexture(texture);
+  SDL_FreeSurface(image);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(screen);
+}
+BENCHMARK(BM_BlendTexture)->ArgNames({"abgr", "scaled"})->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

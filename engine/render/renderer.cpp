@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/backdrop_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/frame_fingerprint.h"
@@ -33,6 +34,31 @@ void Corners(const Affine& m, Rect r, Vec2 out[4]) {
 }
 
 // How many screen pixels one local unit spans (area-preserving measure).
+// The canvas area on screen, in whole pixels.
+SDL_Rect CanvasArea(const Viewport& v) {
+  const Rect area = v.CanvasScreenRect();
+  return {static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+          static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
+}
+
+// The pixel format drawn into: the one given, else the window's, else the headless default.
+uint32_t ScreenFormat(SDL_Renderer* sdl, uint32_t given) {
+  if (given != 0) return given;
+  SDL_Window* window = sdl ? SDL_RenderGetWindow(sdl) : nullptr;
+  return window ? SDL_GetWindowPixelFormat(window) : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+}
+
+// Textures blend fastest in the screen's channel order; they need alpha whether or not the
+// screen has it.
+uint32_t TextureFormatFor(uint32_t screen) {
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (SDL_PixelFormatEnumToMasks(screen, &bpp, &r, &g, &b, &a) && bpp == 32 && r == 0x000000ff) {
+    return SDL_PIXELFORMAT_ABGR8888;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
 float UnitScale(const Affine& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
 
 }  // namespace
@@ -52,20 +78,23 @@ struct Renderer::TextEntry {
   }
 };
 
-Renderer::Renderer(SDL_Renderer* sdl, Resources& resources)
+Renderer::Renderer(SDL_Renderer* sdl, Resources& resources, uint32_t screenFormat)
     : sdl_(sdl),
       resources_(resources),
-      sprites_(std::make_unique<SpriteCache>(sdl, resources)),
+      sprites_(std::make_unique<SpriteCache>(sdl, resources, TextureFormatFor(ScreenFormat(sdl, screenFormat)))),
       fonts_(std::make_unique<FontCache>(resources)) {
   if (sdl_) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdl_, &w, &h) == 0 && w > 0 && h > 0) viewport_ = Viewport{w, h};
+    screenFormat = ScreenFormat(sdl_, screenFormat);
+    if (screenFormat != SDL_PIXELFORMAT_UNKNOWN) backdrop_ = std::make_unique<BackdropCache>(sdl_, screenFormat);
   }
 }
 
 // Textures go before the SDL renderer that owns them; the caller destroys that afterwards.
 Renderer::~Renderer() {
+  backdrop_.reset();
   texts_.clear();
   sprites_.reset();
 }
@@ -108,25 +137,75 @@ void Renderer::FillRect(const SDL_Rect* r, Color c) {
   else SDL_RenderClear(sdl_);
 }
 
-void Renderer::DrawScene(const World& world, const CameraView& camera) {
+void Renderer::DrawPrologue(const World& world) {
   SetClipRect(nullptr);
   clipActive_ = false;
   FillRect(nullptr, clear_);
 
   // Everything stays inside the canvas area; a camera's background fills it.
-  const Rect area = viewport_.CanvasScreenRect();
-  const SDL_Rect areaPx{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
-                        static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
+  const SDL_Rect areaPx = CanvasArea(viewport_);
   SetClipRect(&areaPx);
   if (const Camera* cam = CurrentCameraComponent(world)) FillRect(&areaPx, cam->backgroundColor);
+}
 
-  const std::vector<DrawItem> items = CollectDrawList(world, camera);
-  for (const DrawItem& item : items) {
+void Renderer::DrawItems(const std::vector<DrawItem>& items, size_t begin, size_t end) {
+  for (size_t i = begin; i < end; ++i) {
+    const DrawItem& item = items[i];
     if (item.alpha <= 0) continue;
     if (item.clipped && (item.clip.w <= 0 || item.clip.h <= 0)) continue;
     SetClip(item.clipped, item.clip);
     item.graphic->Draw(*this, item.toCanvas, item.alpha);
   }
+}
+
+size_t Renderer::DrawBackdrop(const World& world, const std::vector<DrawItem>& items) {
+  if (!backdrop_ || !backdropOn_ || probe_) return 0;
+  const size_t end = BackdropEnd(items);
+  if (end == 0) return 0;
+  FrameFingerprint digest;
+  const int rastersBefore = sprites_->rasterizations() + textRasterizations_;
+  probe_ = &digest;
+  DrawPrologue(world);
+  DrawItems(items, 0, end);
+  probe_ = nullptr;
+  // A raster made for the backdrop may reuse a freed texture's address: that is a change.
+  // Rasters made for the panel above are not.
+  backdropRasters_ += sprites_->rasterizations() + textRasterizations_ - rastersBefore;
+  digest.Add(backdropRasters_);
+  switch (backdrop_->Decide(digest.value(), viewport_.screenWidth, viewport_.screenHeight)) {
+    case BackdropCache::Use::DrawDirect:
+      return 0;
+    case BackdropCache::Use::Fill: {
+      SDL_Texture* target = backdrop_->Target();
+      if (!target || SDL_SetRenderTarget(sdl_, target) != 0) return 0;
+      DrawPrologue(world);
+      DrawItems(items, 0, end);
+      SDL_SetRenderTarget(sdl_, nullptr);
+      backdrop_->Filled();
+      break;
+    }
+    case BackdropCache::Use::Copy:
+      break;
+  }
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  if (!backdrop_->CopyToScreen()) return 0;
+  ++backdropCopies_;
+  // The state the items above expect: the canvas clip, no mask.
+  const SDL_Rect areaPx = CanvasArea(viewport_);
+  SDL_RenderSetClipRect(sdl_, &areaPx);
+  clipActive_ = false;
+  return end;
+}
+
+void Renderer::ForgetBackdrop() {
+  if (backdrop_) backdrop_->Forget();
+}
+
+void Renderer::DrawScene(const World& world, const CameraView& camera) {
+  const std::vector<DrawItem> items = CollectDrawList(world, camera);
+  const size_t first = DrawBackdrop(world, items);
+  if (first == 0) DrawPrologue(world);
+  DrawItems(items, first, items.size());
   SetClip(false, {});
   if (debugDraw_) {
     for (const DrawItem& item : items) DrawDebug(item);

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -20,6 +21,7 @@ struct SDL_Texture;
 
 namespace eng {
 
+class BackdropCache;
 class FrameFingerprint;
 class Resources;
 class SpriteCache;
@@ -30,8 +32,9 @@ struct DrawItem;
 
 class Renderer {
  public:
-  // `sdl` may belong to a window or to an offscreen software surface (headless).
-  Renderer(SDL_Renderer* sdl, Resources& resources);
+  // `sdl` may belong to a window or to an offscreen software surface (headless);
+  // `screenFormat` is that surface's pixel format (0: the window's, or ARGB8888 without one).
+  Renderer(SDL_Renderer* sdl, Resources& resources, uint32_t screenFormat = 0);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -41,6 +44,12 @@ class Renderer {
   const Viewport& viewport() const { return viewport_; }
   void SetClearColor(Color c) { clear_ = c; }
   void SetDebugDraw(bool on) { debugDraw_ = on; }
+  // Keep what lies under a full-screen panel in a render target while it stays the same (on
+  // by default; the same pixels either way).
+  void SetBackdropCache(bool on) { backdropOn_ = on; }
+  // The kept backdrop's pixels may be gone (render targets reset, device lost).
+  void ForgetBackdrop();
+  int backdropCopies() const { return backdropCopies_; }
 
   // Clears, draws every active graphic of the world, presents nothing (the caller does).
   // Nothing is drawn outside the canvas area (the letterbox stays the clear colour).
@@ -93,6 +102,12 @@ class Renderer {
   void Quad(SDL_Texture* texture, const Vec2 screen[4], Rect uv, Color tint);
   void Quad(SDL_Texture* texture, const Vec2 screen[4], Rect uv, const Color tints[4]);
   void DrawScene(const World& world, const CameraView& camera);
+  // Clear, canvas clip and camera background.
+  void DrawPrologue(const World& world);
+  void DrawItems(const std::vector<DrawItem>& items, size_t begin, size_t end);
+  // Draws the items under a full-screen panel, or copies them from the kept backdrop; how many
+  // items it took care of (0: none, the caller draws everything).
+  size_t DrawBackdrop(const World& world, const std::vector<DrawItem>& items);
   // Clip, colour and fill, or into the fingerprint while one is taken.
   void SetClipRect(const SDL_Rect* r);
   void FillRect(const SDL_Rect* r, Color c);
@@ -112,6 +127,10 @@ class Renderer {
   uint64_t frame_ = 0;
   int textRasterizations_ = 0;
   FrameFingerprint* probe_ = nullptr;  // set while Fingerprint walks the scene
+  std::unique_ptr<BackdropCache> backdrop_;
+  bool backdropOn_ = true;
+  int backdropCopies_ = 0;
+  uint64_t backdropRasters_ = 0;  // rasters made while walking backdrops, ever
   bool clipActive_ = false;
   Rect clipRect_;
 };

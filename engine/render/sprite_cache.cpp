@@ -19,7 +19,8 @@ constexpr float kMaxSide = kMaxImageSide;  // rasterised pixels, longest side
 constexpr float kMinSide = 8;
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* sdl, Resources& resources) : sdl_(sdl), resources_(resources) {}
+SpriteCache::SpriteCache(SDL_Renderer* sdl, Resources& resources, uint32_t textureFormat)
+    : sdl_(sdl), resources_(resources), textureFormat_(textureFormat) {}
 
 SpriteCache::~SpriteCache() { Clear(); }
 
@@ -78,6 +79,13 @@ SpriteCache::Entry& SpriteCache::Lookup(std::string_view name) {
 }
 
 SpriteCache::Raster* SpriteCache::AddRaster(Entry& e, SDL_Surface* surface, float scale) {
+  if (surface->format->format != textureFormat_) {
+    // Converted once here rather than on every blend; kept as it is if that fails.
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, textureFormat_, 0)) {
+      SDL_FreeSurface(surface);
+      surface = converted;
+    }
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl_, surface);
   const int w = surface->w, h = surface->h;
   SDL_FreeSurface(surface);

@@ -23,7 +23,9 @@ class Resources;
 
 class SpriteCache {
  public:
-  SpriteCache(SDL_Renderer* sdl, Resources& resources);
+  // Rasters are kept in `textureFormat` (the screen's, with alpha): a texture in another
+  // layout is converted on every draw.
+  SpriteCache(SDL_Renderer* sdl, Resources& resources, uint32_t textureFormat);
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -66,6 +68,7 @@ class SpriteCache {
 
   SDL_Renderer* sdl_;
   Resources& resources_;
+  uint32_t textureFormat_;
   std::map<std::string, Entry, std::less<>> entries_;
   uint64_t frame_ = 0;
   size_t bytes_ = 0;

@@ -92,7 +92,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), resources_(con
         log::Error("No renderer: ", SDL_GetError());
       } else {
         SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
-        renderer_ = std::make_unique<Renderer>(sdlRenderer, resources_);
+        renderer_ = std::make_unique<Renderer>(sdlRenderer, resources_, surface_ ? surface_->format->format : 0);
         renderer_->SetDebugDraw(config_.debugDraw);
       }
     }
@@ -166,6 +166,7 @@ void Engine::PollEvents() {
     // The window's pixels may be gone; the next frame is drawn even if nothing changed.
     if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
       mustRedraw_ = true;
+      if (renderer_ && e.type != SDL_WINDOWEVENT) renderer_->ForgetBackdrop();
     }
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);

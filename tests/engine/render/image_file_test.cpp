@@ -81,7 +81,7 @@ TEST(PngDeclaredSizeTest, ReadsTheHeaderAndRefusesHugeSizesBeforeDecoding) {
 class SpriteFileTest : public ::testing::Test {
  protected:
   rendertest::Offscreen screen{64, 64, kRoot};
-  eng::SpriteCache cache{screen.sdl(), screen.resources()};
+  eng::SpriteCache cache{screen.sdl(), screen.resources(), SDL_PIXELFORMAT_ARGB8888};
 
   // The texture's pixel size, {0,0} for none.
   std::pair<int, int> TextureSize(const char* name, eng::Vec2 pixels) {

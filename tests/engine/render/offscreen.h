@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/resources.h"
@@ -18,11 +19,12 @@ struct Rgba {
 
 class Offscreen {
  public:
-  explicit Offscreen(int width = 480, int height = 270, std::filesystem::path root = CASEWORK_DATA_DIR)
+  explicit Offscreen(int width = 480, int height = 270, std::filesystem::path root = CASEWORK_DATA_DIR,
+                     Uint32 format = SDL_PIXELFORMAT_ARGB8888)
       : resources_(std::move(root)) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    renderer_ = std::make_unique<eng::Renderer>(sdl_, resources_);
+    renderer_ = std::make_unique<eng::Renderer>(sdl_, resources_, format);
     eng::Viewport v;
     v.screenWidth = width;
     v.screenHeight = height;
@@ -68,6 +70,16 @@ class Offscreen {
       for (int x = std::max(0, x0); x < std::min(x1, width()); ++x) n += pred(Pixel(x, y)) ? 1 : 0;
     }
     return n;
+  }
+  // Every pixel as stored, row by row.
+  std::vector<Uint32> Snapshot() {
+    SDL_RenderFlush(sdl_);
+    std::vector<Uint32> out;
+    for (int y = 0; y < height(); ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+      out.insert(out.end(), row, row + width());
+    }
+    return out;
   }
   bool SaveBmp(const char* file) { return SDL_SaveBMP(surface_, file) == 0; }
 
