@@ -22,7 +22,41 @@ std::optional<int> WholeNumber(const std::string& text) {
   return value;
 }
 
+// Han ideographs and kana: the scripts written without spaces between words.
+bool IsUnspacedScript(char32_t c) {
+  return (c >= 0x3040 && c <= 0x30FF) ||  // hiragana, katakana
+         (c >= 0x3400 && c <= 0x4DBF) ||  // Han extension A
+         (c >= 0x4E00 && c <= 0x9FFF) ||  // Han
+         (c >= 0xF900 && c <= 0xFAFF);    // Han compatibility
+}
+
+int CountUnspacedCharacters(const std::string& text) {
+  int count = 0;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    // Only three-byte sequences hold these scripts; anything else is stepped over by its length.
+    if ((lead & 0xF0) == 0xE0 && i + 2 < text.size()) {
+      const char32_t c = (static_cast<char32_t>(lead & 0x0F) << 12) |
+                         (static_cast<char32_t>(static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6) |
+                         (static_cast<char32_t>(static_cast<unsigned char>(text[i + 2]) & 0x3F));
+      if (IsUnspacedScript(c)) ++count;
+      i += 3;
+    } else if ((lead & 0xE0) == 0xC0) {
+      i += 2;
+    } else if ((lead & 0xF8) == 0xF0) {
+      i += 4;
+    } else {
+      i += 1;
+    }
+  }
+  return count;
+}
+
 }  // namespace
+
+float CountReadingWords(const std::string& text) {
+  return static_cast<float>(CountSpacePieces(text)) + static_cast<float>(CountUnspacedCharacters(text)) / 3.0f;
+}
 
 int CountSpacePieces(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), ' ')) + 1;
@@ -38,7 +72,7 @@ float GetTextTime(std::optional<double> voiceSeconds, const Line& line) {
                       ", not a whole number: its words set the time");
   }
   if (!line.value) return 0;
-  return std::max(static_cast<float>(CountSpacePieces(*line.value)) / 3.0f, kMinTextSeconds);
+  return std::max(CountReadingWords(*line.value) / 3.0f, kMinTextSeconds);
 }
 
 }  // namespace game

@@ -37,6 +37,11 @@ TEST(TextTime, Rules) {
       {"forced without a number", {}, "one two three four five six", true, "soon", 2.f},
       {"forced without a time", {}, "a", true, {}, 1.5f},
       {"time without force", {}, "a", false, "9", 1.5f},
+      // Japanese and Chinese have no spaces: three characters read as a word.
+      {"Japanese, 24 kana and kanji", {}, "ここはオフィスビル。長い夜、そして長い廊下が待ってる", false, {}, 3.f},
+      {"Chinese, 15 characters", {}, "这间屋子里全是烟，窗户还开着呢，唉。", false, {}, 2.f},
+      {"a short Japanese line keeps the floor", {}, "はい。", false, {}, 1.5f},
+      {"Korean is spaced: its words count", {}, "창문이 열려 있어요 연기가 빠져나가요", false, {}, 5.f / 3.f},
   };
   for (const TimeCase& c : cases) {
     eng::log::Capture log;
