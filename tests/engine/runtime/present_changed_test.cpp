@@ -18,10 +18,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CASEWORK_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CASEWORK_LEAK_CHECKED 1
+#endif
+#endif
+
 // SDL's offscreen driver gives a real window without a display, for this test only.
 class OffscreenWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef CASEWORK_LEAK_CHECKED
+    // The driver's GL libraries leak at exit and are unloaded before the leak checker can name
+    // them, so no suppression reaches them; the release tree runs these tests.
+    GTEST_SKIP() << "not under the leak checker: the offscreen GL driver leaks on its own";
+#endif
     if (const char* v = getenv("SDL_VIDEODRIVER")) saved_ = v;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string pattern = (fs::temp_directory_path() / "casework_present_XXXXXX").string();
