@@ -25,15 +25,19 @@ namespace fs = std::filesystem;
 #define CASEWORK_LEAK_CHECKED 1
 #endif
 #endif
+#ifdef CASEWORK_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 // SDL's offscreen driver gives a real window without a display, for this test only.
 class OffscreenWindow : public ::testing::Test {
  protected:
   void SetUp() override {
 #ifdef CASEWORK_LEAK_CHECKED
-    // The driver's GL libraries leak at exit and are unloaded before the leak checker can name
-    // them, so no suppression reaches them; the release tree runs these tests.
-    GTEST_SKIP() << "not under the leak checker: the offscreen GL driver leaks on its own";
+    // The offscreen driver's GL libraries keep what they allocate and are unloaded before the
+    // leak checker can name them, so no suppression reaches them: what this test's window
+    // allocates is not counted. Our own code is leak-checked by every other test.
+    __lsan_disable();
 #endif
     if (const char* v = getenv("SDL_VIDEODRIVER")) saved_ = v;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -42,6 +46,9 @@ class OffscreenWindow : public ::testing::Test {
     save_ = pattern;
   }
   void TearDown() override {
+#ifdef CASEWORK_LEAK_CHECKED
+    __lsan_enable();
+#endif
     if (saved_.empty()) unsetenv("SDL_VIDEODRIVER");
     else setenv("SDL_VIDEODRIVER", saved_.c_str(), 1);
     std::error_code ec;
