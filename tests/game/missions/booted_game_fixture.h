@@ -14,13 +14,16 @@
 #include "game/audio/sounds_manager.h"
 #include "game/boot/boot.h"
 #include "game/context/game_engine.h"
+#include "game/dialogue/dialog_controller.h"
 #include "game/hud/hud.h"
+#include "game/inventory/items_manager.h"
 #include "game/inventory/grid_item.h"
 #include "game/scene/base_manager.h"
 #include "game/scene/interactable.h"
 #include "game/scene/room_links.h"
 #include "game/scene/scene_hooks.h"
 #include "game/state/general.h"
+#include "game/state/tools_state.h"
 #include "game/storage/prefs.h"
 
 namespace missiontest {
@@ -86,6 +89,30 @@ class BootedGameTest : public ::testing::Test {
   }
   // Into the inventory as the HUD keeps it (slot and stored list), quietly.
   void Hold(const char* item) { game::HUD::Instance()->AddItem(item, false, false, false, false); }
+  bool Holds(const char* item) { return game::ItemsManager::ContainsItem(item); }
+
+  // A room of the case, three frames in (its Start and restore have run).
+  void Load(const char* scene) {
+    world().LoadScene(scene);
+    Frames(3);
+  }
+  // The scene script of the active room, by its class name.
+  template <class T>
+  T* Room(const char* className) {
+    T* room = Find<T>(className);
+    EXPECT_NE(room, nullptr) << className;
+    return room;
+  }
+  std::string LastShout() { return game::HUD::Instance()->dialogController->lastShoutKey; }
+  std::string LastDialog() { return game::HUD::Instance()->dialogController->lastDialogKey(); }
+  // Whatever the presenter shows ends, as a tap on empty space.
+  void Dismiss() {
+    game::HUD::Instance()->ClickEmpty();
+    Frames(1);
+  }
+  // Mission-scoped flags of the current case.
+  bool Flag(const char* key) { return game::Tools::GetPrefBool(key); }
+  void SetFlag(const char* key, bool value = true) { game::Tools::SetPrefBool(key, value); }
 
   std::filesystem::path dir_;
   std::unique_ptr<eng::Engine> engine_;

@@ -35,11 +35,6 @@ class DogTest : public missiontest::BootedGameTest {
  protected:
   const char* FirstScene() const override { return "DogKitchen"; }
   DogKitchenManager* Kitchen() { return Find<DogKitchenManager>("DogKitchenManager"); }
-  void Load(const char* scene) {
-    world().LoadScene(scene);
-    Frames(3);
-  }
-  std::string LastShout() { return game::HUD::Instance()->dialogController->lastShoutKey; }
 };
 
 }  // namespace dogtest

@@ -19,12 +19,7 @@ namespace firetest {
 class FireTest : public missiontest::BootedGameTest {
  protected:
   const char* FirstScene() const override { return "FireLiving"; }
-  void Load(const char* scene) {
-    world().LoadScene(scene);
-    Frames(3);
-  }
   game::FireBaseManager* Room() { return world().FindComponent<game::FireBaseManager>(); }
-  std::string LastShout() { return game::HUD::Instance()->dialogController->lastShoutKey; }
   // A panel from its prefab, shown as its openers show it.
   template <class T>
   T* Open(const char* name) {

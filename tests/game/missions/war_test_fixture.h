@@ -19,27 +19,6 @@ class WarTest : public missiontest::BootedGameTest {
  protected:
   const char* FirstScene() const override { return "WarDoors"; }
 
-  void Load(const char* scene) {
-    world().LoadScene(scene);
-    Frames(3);
-  }
-  // The scene script of the active room, by its class name.
-  template <class T>
-  T* Room(const char* className) {
-    T* room = Find<T>(className);
-    EXPECT_NE(room, nullptr) << className;
-    return room;
-  }
-  std::string LastShout() { return game::HUD::Instance()->dialogController->lastShoutKey; }
-  std::string LastDialog() { return game::HUD::Instance()->dialogController->lastDialogKey(); }
-  // Whatever the presenter shows ends, as a tap on empty space.
-  void Dismiss() {
-    game::HUD::Instance()->ClickEmpty();
-    Frames(1);
-  }
-  bool Flag(const char* key) { return game::Tools::GetPrefBool(key); }
-  void SetFlag(const char* key, bool value = true) { game::Tools::SetPrefBool(key, value); }
-  bool Holds(const char* item) { return game::ItemsManager::ContainsItem(item); }
   // The briefcase filled to its 15 slots with stand-ins.
   void FillBriefcase() {
     for (int i = 0; game::ItemsManager::GetItems().size() < game::ItemsManager::MAX; ++i) {
