@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine booted into one room with a fresh store and frames stepped by hand: what
 // the case tests share. A test names its first room; AfterBoot runs before the first frames.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -109,6 +110,18 @@ class BootedGameTest : public ::testing::Test {
   void Dismiss() {
     game::HUD::Instance()->ClickEmpty();
     Frames(1);
+  }
+  // The Escape key pressed and let go, as the player's keyboard sends it.
+  void Escape() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&e);
+    Frames(1);
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+    Frames(2);
   }
   // Mission-scoped flags of the current case.
   bool Flag(const char* key) { return game::Tools::GetPrefBool(key); }

@@ -19,17 +19,6 @@ using game::PuzzlePanel;
 
 class DogPanelKeysTest : public dogtest::DogTest {
  protected:
-  void Escape() {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    SDL_PushEvent(&e);
-    Frames(1);
-    e.type = SDL_KEYUP;
-    SDL_PushEvent(&e);
-    Frames(2);
-  }
   // As the rooms open them: the kitchen's chains, the living room's picture (its wheel).
   void Open(const std::string& name) {
     if (name == PadlockModal::kName) {

@@ -16,20 +16,7 @@ namespace {
 
 using game::PuzzlePanel;
 
-class OldLadyPanelKeysTest : public oldladytest::SchoolTest {
- protected:
-  void Escape() {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    SDL_PushEvent(&e);
-    Frames(1);
-    e.type = SDL_KEYUP;
-    SDL_PushEvent(&e);
-    Frames(2);
-  }
-};
+class OldLadyPanelKeysTest : public oldladytest::SchoolTest {};
 
 struct PanelCase {
   const char* name;
